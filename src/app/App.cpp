@@ -1,0 +1,12 @@
+#include "app/App.h"
+
+namespace yfe {
+
+App::App(Ports p) : ports(p), frmMain(*this), frmDirSelect(*this) {
+  WireProfiles(*this);
+  WireOtherSettings(*this);
+  WireTextures(*this);
+  WireLaunch(*this);
+}
+
+}  // namespace yfe

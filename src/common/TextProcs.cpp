@@ -1,0 +1,158 @@
+#include "common/TextProcs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace yfe {
+
+namespace {
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+}  // namespace
+
+void SplitPath(std::string& path, std::string& name) {
+  if (path.empty()) return;
+  auto cut = std::find_if(path.rbegin(), path.rend(), IsSeparator).base();
+  name.assign(cut, path.end());
+  path.erase(cut, path.end());
+}
+
+int SplitExtension(std::string& name, std::string& extension) {
+  auto dot = name.rfind('.');
+  if (dot == std::string::npos) {
+    extension = name;
+    name.clear();
+    return -1;
+  }
+  extension = name.substr(dot + 1);
+  name.erase(dot);
+  return 0;
+}
+
+int ReplaceAll(std::string& text, std::string_view find, std::string_view replacement) {
+  if (find.empty()) return 0;
+  std::string result;
+  std::size_t from = 0;
+  for (auto at = text.find(find); at != std::string::npos; at = text.find(find, from)) {
+    result.append(text, from, at - from);
+    result.append(replacement);
+    from = at + find.size();
+  }
+  result.append(text, from, std::string::npos);
+  text = std::move(result);
+  return 0;
+}
+
+double LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!digits) return 0.0;
+  double value = std::strtod(number.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+std::string FormatNumber(double value) {
+  if (!std::isfinite(value)) return "0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  std::string text = buffer;
+  if (text.find('e') == std::string::npos) return text == "-0" ? "0" : text;
+  // Very small or large values: write them out in full, still without trailing zeros.
+  std::snprintf(buffer, sizeof buffer, "%.15f", value);
+  text = buffer;
+  if (text.find('.') != std::string::npos) {
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
+
+int ToInt16(double value) {
+  if (!std::isfinite(value)) return 0;
+  double rounded = std::nearbyint(value);
+  return static_cast<int>(std::clamp(rounded, -32768.0, 32767.0));
+}
+
+int WholeInt16(std::string_view text, int fallback) {
+  std::string t = Trim(text);
+  if (t.empty()) return fallback;
+  std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == t.size() || t.size() > 8) return fallback;
+  for (std::size_t k = i; k < t.size(); ++k)
+    if (!std::isdigit(static_cast<unsigned char>(t[k]))) return fallback;
+  long value = std::strtol(t.c_str(), nullptr, 10);
+  if (value < -32768 || value > 32767) return fallback;
+  return static_cast<int>(value);
+}
+
+std::string Trim(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+std::string ToUpper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), Upper);
+  return out;
+}
+
+std::string ToLower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), Lower);
+  return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && EqualsNoCase(text.substr(text.size() - tail.size()), tail);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) out += "\r\n";
+    out += lines[i];
+  }
+  return out;
+}
+
+}  // namespace yfe

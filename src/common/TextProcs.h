@@ -1,0 +1,53 @@
+// Small text and path procedures shared by every subsystem.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yfe {
+
+// Cuts `path` into its directory part (kept in `path`, with its final separator) and the
+// name after the last "\" or "/" (put into `name`). An empty path leaves both alone. A path
+// without any separator has no directory part: `path` becomes empty and `name` the whole text.
+void SplitPath(std::string& path, std::string& name);
+
+// Cuts a file name at its last ".": `name` keeps what stands before it and `extension` gets
+// what follows. Returns 0 when a "." was found; -1 otherwise, with `name` empty and
+// `extension` the whole former name.
+int SplitExtension(std::string& name, std::string& extension);
+
+// Replaces every occurrence of `find` in `text`, left to right, never searching inserted text
+// again. An empty `find` leaves the text unchanged. Always returns 0.
+int ReplaceAll(std::string& text, std::string_view find, std::string_view replacement);
+
+// The leading decimal number of a text: leading blanks skipped, an optional sign, digits with
+// "." as the decimal point. A text that does not begin with a number reads as 0.
+double LeadingNumber(std::string_view text);
+
+// A number rounded to 15 significant digits, without trailing zeros or a trailing point,
+// with "0" before the point for values below 1 ("0.22", "-0.5", "128").
+std::string FormatNumber(double value);
+
+// Rounds to the nearest whole number and clamps into the 16-bit range.
+int ToInt16(double value);
+
+// The whole text as a 16-bit integer (blanks around it allowed); nullopt-like fallback:
+// returns `fallback` when the text is not a whole decimal number in range.
+int WholeInt16(std::string_view text, int fallback = 0);
+
+// Leading and trailing blanks (spaces and tabs) removed.
+std::string Trim(std::string_view text);
+
+// ASCII upper and lower case, as DOS compares names.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool EndsWithNoCase(std::string_view text, std::string_view tail);
+
+// Splits a text into lines at CR LF, a lone LF or a lone CR. A final line end adds no empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// Joins lines with CR LF between them, as message texts and written files use.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+}  // namespace yfe

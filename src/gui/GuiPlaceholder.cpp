@@ -1,0 +1,1 @@
+// The Qt Widgets views of the windows.

@@ -1,0 +1,25 @@
+// The settings store on QSettings, INI format, per user:
+// $XDG_CONFIG_HOME/Yelto_fe/Yelto_fe.ini. Section "Profiles\3" is the group "Profiles/3".
+#pragma once
+#include <QSettings>
+#include <memory>
+
+#include "settings/SettingsStore.h"
+
+namespace yfe {
+
+class QtSettingsStore : public SettingsStore {
+ public:
+  QtSettingsStore();
+  std::optional<std::string> Get(const std::string& section, const std::string& key) const override;
+  void Set(const std::string& section, const std::string& key, const std::string& value) override;
+  bool RemoveSection(const std::string& section) override;
+  std::vector<std::string> Keys(const std::string& section) const override;
+  bool Sync(std::string* reason = nullptr) override;
+  QString fileName() const { return settings_->fileName(); }
+
+ private:
+  std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace yfe

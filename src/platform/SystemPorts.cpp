@@ -1,0 +1,59 @@
+#include "platform/SystemPorts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <chrono>
+#include <thread>
+
+namespace yfe {
+
+namespace {
+int screenHeightTwips = 11520;  // 768 pixels until a screen is known
+std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
+}  // namespace
+
+bool QtLauncher::StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& workingDirectory, std::string* reason) {
+  QProcess process;
+  process.setProgram(QString::fromLocal8Bit(program.c_str()));
+  QStringList args;
+  for (const auto& argument : arguments) args << QString::fromLocal8Bit(argument.c_str());
+  process.setArguments(args);
+  if (!workingDirectory.empty()) process.setWorkingDirectory(QString::fromLocal8Bit(workingDirectory.c_str()));
+  if (process.startDetached()) return true;
+  if (reason) *reason = Local(process.errorString());
+  return false;
+}
+
+void SleepWaiter::Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+void QtEventPump::ProcessEvents() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void QtEventPump::SetBusy(bool) {}
+
+std::vector<std::string> QtEnvironment::Arguments() const {
+  std::vector<std::string> out;
+  if (!QCoreApplication::instance()) return out;
+  const QStringList args = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) out.push_back(Local(args[i]));
+  return out;
+}
+
+std::string QtEnvironment::CurrentDirectory() const { return Local(QDir::currentPath()); }
+std::string QtEnvironment::TempDirectory() const { return Local(QDir::tempPath()); }
+std::string QtEnvironment::HomeDirectory() const { return Local(QDir::homePath()); }
+
+std::string QtEnvironment::ProgramPath() const {
+  if (!QCoreApplication::instance()) return {};
+  return Local(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+}
+
+int QtEnvironment::ScreenHeightTwips() const { return screenHeightTwips; }
+void QtEnvironment::SetScreenHeightTwips(int twips) { screenHeightTwips = twips; }
+
+}  // namespace yfe

@@ -1,0 +1,36 @@
+// The real adapters of the process ports: detached start, wait, event pump, environment.
+#pragma once
+#include "app/Ports.h"
+
+namespace yfe {
+
+class QtLauncher : public Launcher {
+ public:
+  bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& workingDirectory, std::string* reason) override;
+};
+
+class SleepWaiter : public Waiter {
+ public:
+  void Wait(int milliseconds) override;
+};
+
+class QtEventPump : public EventPump {
+ public:
+  void ProcessEvents() override;
+  void SetBusy(bool busy) override;
+};
+
+class QtEnvironment : public Environment {
+ public:
+  std::vector<std::string> Arguments() const override;
+  std::string CurrentDirectory() const override;
+  std::string TempDirectory() const override;
+  std::string HomeDirectory() const override;
+  std::string ProgramPath() const override;
+  int ScreenHeightTwips() const override;
+  // Set by the window layer once a screen is known.
+  static void SetScreenHeightTwips(int twips);
+};
+
+}  // namespace yfe

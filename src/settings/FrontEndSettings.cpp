@@ -1,0 +1,31 @@
+#include "settings/FrontEndSettings.h"
+
+#include "app/App.h"
+#include "common/TextProcs.h"
+#include "settings/DriveSettings.h"
+
+namespace yfe {
+
+void SaveAllSettings(App& app) {
+  auto& store = app.store();
+  auto& main = app.frmMain;
+  StoreBatch batch(store);
+  WriteSetting(store, "Init", "CreateBackups", main.CreateBackups.value());
+  WriteSetting(store, "Init", "BackupsDir", main.txtBackupLocation.text());
+  WriteSetting(store, "Init", "BackupIncrement", main.BackupIncrement.value());
+  WriteSetting(store, "Init", "CommandLine", main.txtCommandline.text());
+  WriteSetting(store, "Init", "YeltoDir", app.state.EditorDir);
+  WriteSetting(store, "Init", "LoadDriver", main.LoadDriver.value());
+  WriteSetting(store, "Init", "Driver", main.txtDriver.text());
+  WriteSetting(store, "Init", "UseProfiles", main.UseProfiles.value());
+  WriteSetting(store, "Profiles", "Default", app.state.DefaultProfileIndex);
+  if (main.AssociateFiles.value() == 1) {
+    app.ports.association.AssociateMapFiles();
+  } else if (ToInt16(LeadingNumber(ReadSetting(store, "Init", "MAPFiles", 0))) == 1) {
+    app.ports.association.UnassociateMapFiles();
+  }
+  WriteSetting(store, "Init", "MAPFiles", main.AssociateFiles.value());
+  SaveDriveTable(store, app.drives().table());
+}
+
+}  // namespace yfe

@@ -1,0 +1,61 @@
+// The per-user settings store: sections of keys with text values, nested with "\".
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yfe {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual std::optional<std::string> Get(const std::string& section, const std::string& key) const = 0;
+  virtual void Set(const std::string& section, const std::string& key, const std::string& value) = 0;
+  // Removes the section and everything below it; false when it did not exist or could not go.
+  virtual bool RemoveSection(const std::string& section) = 0;
+  // The keys of a section, without those of nested sections.
+  virtual std::vector<std::string> Keys(const std::string& section) const = 0;
+  // Writes pending changes to lasting storage; false with a reason when that failed.
+  virtual bool Sync(std::string* reason = nullptr) = 0;
+
+  // While a batch is open, changes are not synced key by key but once when the outermost
+  // batch ends, so a command's keys reach the disk together.
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) Sync();
+  }
+
+ protected:
+  bool InBatch() const { return batchDepth_ > 0; }
+
+ private:
+  int batchDepth_ = 0;
+};
+
+// Opens a batch for the lifetime of the object.
+class StoreBatch {
+ public:
+  explicit StoreBatch(SettingsStore& store) : store_(store) { store_.BeginBatch(); }
+  ~StoreBatch() { store_.EndBatch(); }
+  StoreBatch(const StoreBatch&) = delete;
+  StoreBatch& operator=(const StoreBatch&) = delete;
+
+ private:
+  SettingsStore& store_;
+};
+
+// The stored text, or the default turned into text when the key or its section is missing.
+std::string ReadSetting(const SettingsStore& store, const std::string& section, const std::string& key,
+                        const std::string& defaultValue = "");
+std::string ReadSetting(const SettingsStore& store, const std::string& section, const std::string& key,
+                        long defaultValue);
+
+void WriteSetting(SettingsStore& store, const std::string& section, const std::string& key,
+                  const std::string& value);
+void WriteSetting(SettingsStore& store, const std::string& section, const std::string& key, long value);
+
+// Deletes the section `section` + "\" + `name`: 0 when done, -1 on any failure.
+int RemoveProfileSection(SettingsStore& store, const std::string& section, const std::string& name) noexcept;
+
+}  // namespace yfe

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "settings/DriveSettings.h"
+#include "settings/FrontEndSettings.h"
+#include "support/TestSupport.h"
+
+namespace yfe {
+namespace {
+
+using test::Harness;
+
+TEST(SettingsStore, ReadsDefaultsWritesAndRemovesSections) {
+  Harness h;
+  auto& store = *h.store;
+  EXPECT_EQ(ReadSetting(store, "Init", "Driver"), "");
+  EXPECT_EQ(ReadSetting(store, "Init", "Int_Y", 870), "870");
+  EXPECT_EQ(ReadSetting(store, "Init", "CommandLine", "C:\\Yelto\\Yelto.exe"), "C:\\Yelto\\Yelto.exe");
+
+  WriteSetting(store, "Init", "LoadDriver", 1);
+  EXPECT_EQ(ReadSetting(store, "Init", "LoadDriver"), "1");
+  EXPECT_NE(h.StoreFileText().find("LoadDriver=1"), std::string::npos) << "the write reached the file";
+
+  WriteSetting(store, "Profiles", "Count", 0);
+  WriteSetting(store, "Profiles", "Default", 0);
+  WriteSetting(store, "Profiles\\3", "DisplayName", "Red");
+  EXPECT_NE(h.StoreFileText().find("[Profiles]"), std::string::npos);
+  EXPECT_EQ(RemoveProfileSection(store, "Profiles", "5"), -1);
+  EXPECT_EQ(RemoveProfileSection(store, "Profiles", "3"), 0);
+  EXPECT_EQ(ReadSetting(store, "Profiles\\3", "DisplayName"), "");
+  EXPECT_EQ(ReadSetting(store, "Profiles", "Count"), "0");
+  EXPECT_EQ(ReadSetting(store, "Profiles", "Default"), "0");
+}
+
+TEST(SettingsStore, KeepsValuesBetweenRuns) {
+  Harness h;
+  WriteSetting(*h.store, "Init", "Driver", "C:\\UNIVBE\\UNIVBE.EXE");
+  QtSettingsStore second;  // another run reading the same file
+  EXPECT_EQ(ReadSetting(second, "Init", "Driver"), "C:\\UNIVBE\\UNIVBE.EXE");
+}
+
+TEST(SaveAllSettings, WritesTheControlsAndDecidesTheAssociation) {
+  Harness h;
+  auto& m = h.main();
+  m.CreateBackups.setValue(1);
+  h.state().BackupDir = "C:\\MAPS\\";
+  m.txtBackupLocation.setText("C:\\MAPS\\");
+  m.txtCommandline.setText("C:\\YELTO\\YELTO.EXE");
+  h.state().EditorDir = "C:\\YELTO\\";
+  h.state().DefaultProfileIndex = 2;
+
+  WriteSetting(*h.store, "Init", "MAPFiles", 1);
+  SaveAllSettings(*h.app);
+  EXPECT_EQ(h.association.calls, std::vector<std::string>{"Unassociate"});
+  EXPECT_EQ(ReadSetting(*h.store, "Init", "MAPFiles"), "0");
+  SaveAllSettings(*h.app);
+  EXPECT_EQ(h.association.calls.size(), 1u) << "the association is removed only once";
+
+  m.AssociateFiles.setValue(1);
+  SaveAllSettings(*h.app);
+  SaveAllSettings(*h.app);
+  EXPECT_EQ(h.association.calls, (std::vector<std::string>{"Unassociate", "Associate", "Associate"}));
+
+  struct Key {
+    const char* section;
+    const char* key;
+    const char* value;
+  } keys[] = {{"Init", "CreateBackups", "1"},   {"Init", "BackupsDir", "C:\\MAPS\\"},
+              {"Init", "BackupIncrement", "0"}, {"Init", "CommandLine", "C:\\YELTO\\YELTO.EXE"},
+              {"Init", "YeltoDir", "C:\\YELTO\\"}, {"Init", "LoadDriver", "0"},
+              {"Init", "Driver", ""},           {"Init", "UseProfiles", "1"},
+              {"Profiles", "Default", "2"},     {"Init", "MAPFiles", "1"}};
+  QtSettingsStore reread;
+  for (const auto& k : keys) EXPECT_EQ(ReadSetting(reread, k.section, k.key, "missing"), k.value) << k.key;
+}
+
+TEST(SaveAllSettings, WithoutStoredAssociationDoesNothingAndStoresZero) {
+  Harness h;
+  SaveAllSettings(*h.app);
+  EXPECT_TRUE(h.association.calls.empty());
+  EXPECT_EQ(ReadSetting(*h.store, "Init", "MAPFiles"), "0");
+}
+
+TEST(DriveSettings, RoundTripAndDefault) {
+  Harness h;
+  EXPECT_EQ(LoadDriveTable(*h.store, h.home.path()).at('C'), h.home.path() / "dos");
+  SaveDriveTable(*h.store, {{'C', "/srv/dos"}, {'D', "/home/ann/q2 maps"}});
+  auto table = LoadDriveTable(*h.store, h.home.path());
+  EXPECT_EQ(table.size(), 2u);
+  EXPECT_EQ(table.at('D'), "/home/ann/q2 maps");
+}
+
+}  // namespace
+}  // namespace yfe

@@ -1,0 +1,138 @@
+#include "support/TestSupport.h"
+
+#include <QSettings>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace yfe::test {
+
+TempFolder::TempFolder() {
+  std::random_device random;
+  path_ = fs::temp_directory_path() / ("yfe-test-" + std::to_string(random()) + std::to_string(random()));
+  fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+fs::path TempFolder::Write(const std::string& relative, const std::string& contents) const {
+  fs::path target = path_ / relative;
+  fs::create_directories(target.parent_path());
+  std::ofstream(target, std::ios::binary) << contents;
+  return target;
+}
+
+std::string TempFolder::Read(const std::string& relative) const {
+  std::ifstream in(path_ / relative, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+ScriptedDialogs::~ScriptedDialogs() {
+  for (const auto& m : messages_) ADD_FAILURE() << "expected message box never shown: " << m.title << " " << m.text;
+  if (!files_.empty()) ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
+  for (const auto& m : modals_) ADD_FAILURE() << "expected window never shown: " << m.first;
+}
+
+void ScriptedDialogs::ExpectMessage(std::string title, MsgResult answer, std::string text) {
+  messages_.push_back({std::move(title), std::move(text), answer});
+}
+
+void ScriptedDialogs::ExpectFileOpen(std::function<std::optional<std::string>(const FileOpenRequest&)> answer) {
+  files_.push_back(std::move(answer));
+}
+
+void ScriptedDialogs::ExpectModal(std::string formName, std::function<void(FormModel&)> script) {
+  modals_.emplace_back(std::move(formName), std::move(script));
+}
+
+MsgResult ScriptedDialogs::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                                      MsgButtons buttons) {
+  shown.push_back({text, title, icon, buttons});
+  if (messages_.empty()) {
+    ADD_FAILURE() << "unexpected message box: [" << title << "] " << text;
+    return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
+  }
+  Expected next = messages_.front();
+  messages_.pop_front();
+  EXPECT_EQ(next.title, title) << "message text: " << text;
+  if (!next.text.empty()) {
+    EXPECT_EQ(next.text, text);
+  }
+  return next.answer;
+}
+
+std::optional<std::string> ScriptedDialogs::FileOpen(const FileOpenRequest& request) {
+  fileRequests.push_back(request);
+  if (files_.empty()) {
+    ADD_FAILURE() << "unexpected file dialog: " << request.title;
+    return request.initialName;
+  }
+  auto answer = std::move(files_.front());
+  files_.pop_front();
+  return answer(request);
+}
+
+void ScriptedDialogs::ShowModal(FormModel& form) {
+  if (modals_.empty()) {
+    ADD_FAILURE() << "unexpected modal window: " << form.name();
+    form.Hide();
+    return;
+  }
+  auto next = std::move(modals_.front());
+  modals_.pop_front();
+  EXPECT_EQ(next.first, form.name());
+  next.second(form);
+  EXPECT_FALSE(form.visible()) << form.name() << " still showing after its script";
+}
+
+bool RecordingLauncher::StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                                      const std::string& workingDirectory, std::string* reason) {
+  starts.push_back({program, arguments, workingDirectory});
+  if (!succeed && reason) *reason = "No such file or directory";
+  return succeed;
+}
+
+Harness::Harness() {
+  fs::path config = home.path() / "config";
+  fs::create_directories(config);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(config.string()));
+  store = std::make_unique<QtSettingsStore>();
+  driveC = home.path() / "dos";
+  fs::create_directories(driveC);
+  drives.setTable({{'C', driveC}});
+  env.currentDirectory = home.path().string();
+  env.tempDirectory = (home.path() / "tmp").string();
+  fs::create_directories(env.tempDirectory);
+  env.homeDirectory = home.path().string();
+  app = std::make_unique<App>(
+      Ports{*store, drives, dialogs, launcher, waiter, events, env, association});
+}
+
+Harness::~Harness() { app.reset(); }
+
+fs::path Harness::WriteC(const std::string& relative, const std::string& contents) const {
+  fs::path target = driveC / relative;
+  fs::create_directories(target.parent_path());
+  std::ofstream(target, std::ios::binary) << contents;
+  return target;
+}
+
+std::string Harness::StoreFileText() const {
+  std::ifstream in(store->fileName().toStdString(), std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+}  // namespace yfe::test

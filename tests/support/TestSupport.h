@@ -1,0 +1,138 @@
+// Test doubles of the ports and a harness that builds the application on a temporary home:
+// the real settings store under a temporary XDG_CONFIG_HOME and a real temporary C: drive.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "platform/QtSettingsStore.h"
+
+namespace yfe::test {
+
+namespace fs = std::filesystem;
+
+// A fresh folder removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const fs::path& path() const { return path_; }
+  // Writes a file below the folder, creating its parents.
+  fs::path Write(const std::string& relative, const std::string& contents) const;
+  std::string Read(const std::string& relative) const;
+
+ private:
+  fs::path path_;
+};
+
+struct ShownMessage {
+  std::string text, title;
+  MsgIcon icon;
+  MsgButtons buttons;
+};
+
+// Answers dialogs from queues; any dialog without a queued answer fails the test.
+class ScriptedDialogs : public Dialogs {
+ public:
+  ~ScriptedDialogs() override;
+  // The next message box must have this title (and this text, when given) and gets `answer`.
+  void ExpectMessage(std::string title, MsgResult answer, std::string text = {});
+  void ExpectFileOpen(std::function<std::optional<std::string>(const FileOpenRequest&)> answer);
+  void ExpectModal(std::string formName, std::function<void(FormModel&)> script);
+
+  MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override;
+  std::optional<std::string> FileOpen(const FileOpenRequest& request) override;
+  void ShowModal(FormModel& form) override;
+
+  std::vector<ShownMessage> shown;
+  std::vector<FileOpenRequest> fileRequests;
+
+ private:
+  struct Expected {
+    std::string title, text;
+    MsgResult answer;
+  };
+  std::deque<Expected> messages_;
+  std::deque<std::function<std::optional<std::string>(const FileOpenRequest&)>> files_;
+  std::deque<std::pair<std::string, std::function<void(FormModel&)>>> modals_;
+};
+
+class RecordingLauncher : public Launcher {
+ public:
+  struct Start {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string workingDirectory;
+  };
+  bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& workingDirectory, std::string* reason) override;
+  std::vector<Start> starts;
+  bool succeed = true;
+};
+
+class RecordingWaiter : public Waiter {
+ public:
+  void Wait(int milliseconds) override { waits.push_back(milliseconds); }
+  std::vector<int> waits;
+};
+
+class NullEventPump : public EventPump {
+ public:
+  void ProcessEvents() override { ++pumped; }
+  void SetBusy(bool busy) override { busyChanges.push_back(busy); }
+  int pumped = 0;
+  std::vector<bool> busyChanges;
+};
+
+class FixedEnvironment : public Environment {
+ public:
+  std::vector<std::string> Arguments() const override { return arguments; }
+  std::string CurrentDirectory() const override { return currentDirectory; }
+  std::string TempDirectory() const override { return tempDirectory; }
+  std::string HomeDirectory() const override { return homeDirectory; }
+  std::string ProgramPath() const override { return programPath; }
+  int ScreenHeightTwips() const override { return screenHeight; }
+  std::vector<std::string> arguments;
+  std::string currentDirectory, tempDirectory, homeDirectory, programPath = "/usr/bin/yelto_fe";
+  int screenHeight = 11520;
+};
+
+class RecordingAssociation : public Association {
+ public:
+  void AssociateMapFiles() override { calls.push_back("Associate"); }
+  void UnassociateMapFiles() override { calls.push_back("Unassociate"); }
+  std::vector<std::string> calls;
+};
+
+// Everything an App needs, on a temporary home: C: is <home>/dos.
+class Harness {
+ public:
+  Harness();
+  ~Harness();
+  TempFolder home;
+  fs::path driveC;
+  std::unique_ptr<QtSettingsStore> store;
+  DosDriveView drives;
+  ScriptedDialogs dialogs;
+  RecordingLauncher launcher;
+  RecordingWaiter waiter;
+  NullEventPump events;
+  FixedEnvironment env;
+  RecordingAssociation association;
+  std::unique_ptr<App> app;
+
+  FrmMain& main() { return app->frmMain; }
+  AppState& state() { return app->state; }
+  // Writes a file on drive C: ("YELTO/Yelto.cfg").
+  fs::path WriteC(const std::string& relative, const std::string& contents) const;
+  // The store's INI file as text, to check what reached the disk.
+  std::string StoreFileText() const;
+};
+
+}  // namespace yfe::test

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal build, and a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer (halting on the first error). The fuzz
+# targets are built with clang and run briefly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+
+echo "== normal build"
+BUILD_DIR=build tools/build.sh
+(cd build && ctest --output-on-failure -j2 --timeout 600)
+
+echo "== sanitizer build"
+BUILD_DIR=build-asan BUILD_TYPE=Debug tools/build.sh -DYFE_SANITIZE=ON
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+(cd build-asan && ctest --output-on-failure -j2 --timeout 900)
+
+if [ -f fuzz/CMakeLists.txt ] && [ -n "$(ls fuzz/*.cpp 2>/dev/null)" ]; then
+  echo "== fuzz targets"
+  CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=Debug tools/build.sh -DYFE_FUZZ=ON -DYFE_FUZZ_ONLY=ON
+  tools/run-fuzzers.sh build-fuzz 20
+fi
