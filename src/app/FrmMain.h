@@ -30,11 +30,12 @@ class FrmMain : public FormModel {
 
   // Category list and panels.
   ListBox listView{"listView", {90, 570, 1365, 3180}};
-  std::array<Frame, 5> OptionBox{Frame{"OptionBox(0)", "Profile", {0, 0, 4845, 3285}},
+  std::array<Frame, 6> OptionBox{Frame{"OptionBox(0)", "Profile", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(1)", "Video", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(2)", "File Options", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(3)", "Interface", {0, 0, 4845, 3285}},
-                                 Frame{"OptionBox(4)", "Other Settings", {0, 0, 4845, 3285}}};
+                                 Frame{"OptionBox(4)", "Other Settings", {0, 0, 4845, 3285}},
+                                 Frame{"OptionBox(5)", "DOSBox", {0, 0, 4845, 3285}}};
 
   Button cmdAbout{"cmdAbout", "&About", {90, 3960, 1095, 315}};
   Button cmdRun{"cmdRun", "&Run Yelto", {4110, 3960, 1095, 315}};
@@ -168,6 +169,23 @@ class FrmMain : public FormModel {
   PopupMenu menuOtherSettings{"menuOtherSettings", {&menuOtherNew, &menuOtherDelete, &menuOtherChange}};
 
   Timer Timer1{"Timer1", 10};
+
+  // Panel 5, "DOSBox": the program that runs the editor and the DOS drives it mounts.
+  // Its reactions are wired by WireLaunch.
+  Label lblDosBoxProgram{"lblDosBoxProgram", "DOSBox program:", {90, 240, 1545, 255}};
+  TextBox txtDosBoxProgram{"txtDosBoxProgram", {1650, 210, 2385, 285},
+                           "The DOSBox program that runs Yelto: a name found on the PATH or a full path", "dosbox"};
+  Button cmdBrowseDosBox{"cmdBrowseDosBox", "...", {4050, 180, 315, 315}};
+  Label lblDosBoxConf{"lblDosBoxConf", "Extra configuration:", {90, 600, 1545, 255}};
+  TextBox txtDosBoxConf{"txtDosBoxConf", {1650, 570, 2385, 285},
+                        "An optional DOSBox configuration file of your own, read after the one Yelto_fe writes"};
+  Button cmdBrowseDosBoxConf{"cmdBrowseDosBoxConf", "...", {4050, 540, 315, 315}};
+  Label lblDrives{"lblDrives", "DOS drives:", {90, 960, 1545, 255}};
+  SettingsListView DriveList{"DriveList", "", {90, 1230, 3945, 1905},
+                             "The host folders that DOSBox mounts as DOS drives; edit a letter in place"};
+  Button cmdAddDrive{"cmdAddDrive", "Add", {4050, 1230, 705, 315}};
+  Button cmdChangeDrive{"cmdChangeDrive", "Change", {4050, 1590, 705, 315}};
+  Button cmdRemoveDrive{"cmdRemoveDrive", "Remove", {4050, 1950, 705, 315}};
 
   // Events that views and code deliver.
   void LostFocus();  // the window lost the focus

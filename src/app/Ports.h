@@ -33,6 +33,12 @@ class Dialogs {
   virtual std::optional<std::string> FileOpen(const FileOpenRequest& request) = 0;
   // Shows a window model modally and returns when the model has hidden itself.
   virtual void ShowModal(FormModel& form) = 0;
+  // A modal picker of a host folder: the chosen folder, nullopt on Cancel.
+  virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialFolder) {
+    (void)title;
+    (void)initialFolder;
+    return std::nullopt;
+  }
 };
 
 // Starts a program detached, with an argument list and never through a shell.
@@ -70,12 +76,13 @@ class Environment {
   virtual int ScreenHeightTwips() const = 0;
 };
 
-// Makes or removes the association of .map files with the front end.
+// Makes or removes the association of .map files with the front end. Each returns an empty
+// text when done, else what failed, for the user.
 class Association {
  public:
   virtual ~Association() = default;
-  virtual void AssociateMapFiles() = 0;
-  virtual void UnassociateMapFiles() = 0;
+  virtual std::string AssociateMapFiles() = 0;
+  virtual std::string UnassociateMapFiles() = 0;
 };
 
 }  // namespace yfe

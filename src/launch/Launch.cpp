@@ -1,9 +1,75 @@
 #include "launch/Launch.h"
 
 #include "app/App.h"
+#include "cfg/CfgWriter.h"
+#include "launch/Backups.h"
+#include "launch/BatchFile.h"
+#include "launch/DosBox.h"
+#include "launch/DosBoxSettings.h"
+#include "launch/RunDrives.h"
+#include "settings/FrontEndSettings.h"
 
 namespace yfe {
 
-int LaunchYelto(App&) { return -1; }
+namespace {
+
+// DOS keeps at most this many characters of a command line.
+constexpr std::size_t kDosCommandLimit = 126;
+
+// The current profile's CFG file; afterwards the controls hold no unsaved change.
+int SaveProfileFile(App& app) {
+  if (SaveCFGFile(app, app.state.CfgName) != 0) return -1;
+  app.state.SettingsChanged = 0;
+  return 0;
+}
+
+bool GoOnDespiteLength(App& app, const std::string& editorLine) {
+  if (editorLine.size() <= kDosCommandLimit) return true;
+  auto answer = app.dialogs().MessageBox(
+      "The command line that starts Yelto is " + std::to_string(editorLine.size()) +
+          " characters long, but DOS cuts it after " + std::to_string(kDosCommandLimit) +
+          ", so Yelto would not get every map:\r\n" + editorLine + "\r\n\r\nStart Yelto anyway?",
+      "Yelto_fe", MsgIcon::Warning, MsgButtons::YesNo);
+  return answer == MsgResult::Yes;
+}
+
+bool GoOnDespiteBackups(App& app, const std::vector<std::string>& failures) {
+  if (failures.empty()) return true;
+  std::string text = "These maps could not be backed up:";
+  for (const auto& failure : failures) text += "\r\n" + failure;
+  text += "\r\n\r\nStart Yelto anyway?";
+  return app.dialogs().MessageBox(text, "Yelto_fe", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+}  // namespace
+
+int LaunchYelto(App& app) {
+  RunDrives drives(app.drives(), app.ports.env.CurrentDirectory());
+  auto inputs = CollectBatchInputs(app, drives);
+  if (!inputs) return -1;
+  if (!GoOnDespiteLength(app, EditorLine(*inputs))) return -1;
+
+  if (SaveProfileFile(app) != 0) return -1;
+  if (WriteBatchFile(app, *inputs) != 0) return -1;
+  if (app.frmMain.CreateBackups.value() == 1 && !GoOnDespiteBackups(app, BackupMapFiles(app))) return -1;
+  app.ports.waiter.Wait(1000);
+  return StartDosBox(app, drives.Mounts(), inputs->editorDir + "Yelto_fe.bat");
+}
+
+// The Run command: everything is saved, the editor started and the window closed. A save or
+// a launch that failed has told the user why and leaves the window open.
+void RunYelto(App& app) {
+  SaveAllSettings(app);
+  if (SaveBatchFile(app) != 0) return;
+  if (SaveCFGFile(app) != 0) return;
+  if (SaveProfileFile(app) != 0) return;
+  if (LaunchYelto(app) != 0) return;
+  app.frmMain.Close();
+}
+
+void WireLaunch(App& app) {
+  app.frmMain.cmdRun.onClick = [&app] { RunYelto(app); };
+  WireDosBoxPanel(app);
+}
 
 }  // namespace yfe

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "common/TextProcs.h"
+#include "launch/DosBoxSettings.h"
 #include "settings/DriveSettings.h"
 
 namespace yfe {
@@ -19,13 +20,16 @@ void SaveAllSettings(App& app) {
   WriteSetting(store, "Init", "Driver", main.txtDriver.text());
   WriteSetting(store, "Init", "UseProfiles", main.UseProfiles.value());
   WriteSetting(store, "Profiles", "Default", app.state.DefaultProfileIndex);
+  std::string failed;
   if (main.AssociateFiles.value() == 1) {
-    app.ports.association.AssociateMapFiles();
+    failed = app.ports.association.AssociateMapFiles();
   } else if (ToInt16(LeadingNumber(ReadSetting(store, "Init", "MAPFiles", 0))) == 1) {
-    app.ports.association.UnassociateMapFiles();
+    failed = app.ports.association.UnassociateMapFiles();
   }
   WriteSetting(store, "Init", "MAPFiles", main.AssociateFiles.value());
   SaveDriveTable(store, app.drives().table());
+  SaveDosBoxSettings(app);
+  if (!failed.empty()) app.dialogs().MessageBox(failed, "Yelto_fe", MsgIcon::Warning, MsgButtons::OK);
 }
 
 }  // namespace yfe

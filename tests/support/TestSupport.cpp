@@ -41,6 +41,7 @@ ScriptedDialogs::~ScriptedDialogs() {
   for (const auto& m : messages_) ADD_FAILURE() << "expected message box never shown: " << m.title << " " << m.text;
   if (!files_.empty()) ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
   for (const auto& m : modals_) ADD_FAILURE() << "expected window never shown: " << m.first;
+  if (!folders_.empty()) ADD_FAILURE() << folders_.size() << " expected folder picker(s) never shown";
 }
 
 void ScriptedDialogs::ExpectMessage(std::string title, MsgResult answer, std::string text) {
@@ -93,6 +94,18 @@ void ScriptedDialogs::ShowModal(FormModel& form) {
   EXPECT_EQ(next.first, form.name());
   next.second(form);
   EXPECT_FALSE(form.visible()) << form.name() << " still showing after its script";
+}
+
+void ScriptedDialogs::ExpectFolder(std::optional<std::string> answer) { folders_.push_back(std::move(answer)); }
+
+std::optional<std::string> ScriptedDialogs::ChooseFolder(const std::string& title, const std::string&) {
+  if (folders_.empty()) {
+    ADD_FAILURE() << "unexpected folder picker: " << title;
+    return std::nullopt;
+  }
+  auto answer = std::move(folders_.front());
+  folders_.pop_front();
+  return answer;
 }
 
 bool RecordingLauncher::StartDetached(const std::string& program, const std::vector<std::string>& arguments,

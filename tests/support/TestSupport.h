@@ -49,6 +49,9 @@ class ScriptedDialogs : public Dialogs {
   MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override;
   std::optional<std::string> FileOpen(const FileOpenRequest& request) override;
   void ShowModal(FormModel& form) override;
+  // The next folder picker gets `answer` (nullopt for Cancel).
+  void ExpectFolder(std::optional<std::string> answer);
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialFolder) override;
 
   std::vector<ShownMessage> shown;
   std::vector<FileOpenRequest> fileRequests;
@@ -61,6 +64,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<Expected> messages_;
   std::deque<std::function<std::optional<std::string>(const FileOpenRequest&)>> files_;
   std::deque<std::pair<std::string, std::function<void(FormModel&)>>> modals_;
+  std::deque<std::optional<std::string>> folders_;
 };
 
 class RecordingLauncher : public Launcher {
@@ -105,9 +109,16 @@ class FixedEnvironment : public Environment {
 
 class RecordingAssociation : public Association {
  public:
-  void AssociateMapFiles() override { calls.push_back("Associate"); }
-  void UnassociateMapFiles() override { calls.push_back("Unassociate"); }
+  std::string AssociateMapFiles() override {
+    calls.push_back("Associate");
+    return failure;
+  }
+  std::string UnassociateMapFiles() override {
+    calls.push_back("Unassociate");
+    return failure;
+  }
   std::vector<std::string> calls;
+  std::string failure;  // returned by both calls; empty for success
 };
 
 // Everything an App needs, on a temporary home: C: is <home>/dos.

@@ -1,0 +1,22 @@
+// The DOSBox panel: the DOSBox program, an extra configuration file and the drive table.
+#pragma once
+
+namespace yfe {
+
+class App;
+
+// Reads the store's section "DOSBox" (Program, Conf) into the panel, loads the drive table of
+// section "Drives" into the drive view and shows it. Call it at start-up before anything
+// resolves a DOS path.
+void LoadDosBoxSettings(App& app);
+
+// Writes the panel's program and configuration texts to the store's section "DOSBox".
+void SaveDosBoxSettings(App& app);
+
+// The panel's reactions: editing the texts, browsing, adding, changing and removing drives.
+void WireDosBoxPanel(App& app);
+
+// Fills the drive list from the drive view's table.
+void ShowDriveTable(App& app);
+
+}  // namespace yfe

@@ -1,0 +1,47 @@
+#include "launch/RegeditAssociation.h"
+
+#include "common/TextProcs.h"
+#include "launch/IniFile.h"
+
+namespace yfe {
+
+namespace {
+std::string Doubled(const std::string& dir) {
+  std::string doubled = dir;
+  ReplaceAll(doubled, "\\", "\\\\");
+  return doubled;
+}
+}  // namespace
+
+std::string RegCommandValue(const std::string& frontEndDir) {
+  return "\"" + Doubled(frontEndDir) + "yelto_fe.exe \\\"%1\\\"\"";
+}
+
+std::string RegIconValue(const std::string& frontEndDir) { return "\"" + Doubled(frontEndDir) + "yelto_fe.dll,0\""; }
+
+std::string RegeditCommandLine(const std::string& frontEndDir, const std::string& fileName) {
+  return "regedit.exe /s \"" + frontEndDir + fileName + "\"";
+}
+
+std::string RegeditAssociation::AssociateMapFiles() {
+  const std::string& dir = state_.FrontEndDir;
+  const std::string regFile = dir + "reg.reg";
+  std::string reason;
+  // A missing reg.reg writes nothing; the import is started all the same.
+  if (WriteIniValue(drives_, regFile, "HKEY_CLASSES_ROOT\\YELTO_MAPfile\\shell\\open\\command", "@",
+                    RegCommandValue(dir), "\r\n", &reason) == -2 ||
+      WriteIniValue(drives_, regFile, "HKEY_CLASSES_ROOT\\YELTO_MAPfile\\DefaultIcon", "@", RegIconValue(dir),
+                    "\r\n", &reason) == -2)
+    return "The association of .MAP files could not be written to\r\n" + regFile + "\r\n" + reason;
+  return Import("reg.reg");
+}
+
+std::string RegeditAssociation::UnassociateMapFiles() { return Import("unreg.reg"); }
+
+std::string RegeditAssociation::Import(const std::string& fileName) {
+  std::string reason;
+  if (launcher_.StartDetached("regedit.exe", {"/s", state_.FrontEndDir + fileName}, "", &reason)) return {};
+  return "regedit.exe could not be started to import\r\n" + state_.FrontEndDir + fileName + "\r\n" + reason;
+}
+
+}  // namespace yfe
