@@ -1,0 +1,147 @@
+#include "platform/FreedesktopAssociation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "common/DosDriveView.h"
+#include "launch/DesktopEntry.h"
+#include "launch/IniFile.h"
+
+namespace yfe {
+
+namespace {
+
+constexpr const char* kMimePackage = "yelto_fe-quake-map.xml";
+constexpr const char* kIconName = "yelto_fe";
+constexpr const char* kMimeIconName = "text-x-quake-map";
+
+const char* const kMimeXml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+    "  <mime-type type=\"text/x-quake-map\">\n"
+    "    <comment>Quake map</comment>\n"
+    "    <sub-class-of type=\"text/plain\"/>\n"
+    "    <generic-icon name=\"text-x-quake-map\"/>\n"
+    "    <glob pattern=\"*.map\"/>\n"
+    "  </mime-type>\n"
+    "</mime-info>\n";
+
+// A 32 by 32 icon: a yellow "Y" on a dark brown square.
+QByteArray IconXpm() {
+  QByteArray xpm = "/* XPM */\nstatic char *yelto_fe[] = {\n\"32 32 2 1\",\n\". c #3B2A1A\",\n\"# c #E8C547\",\n";
+  for (int y = 0; y < 32; ++y) {
+    QByteArray row(32, '.');
+    for (int x = 0; x < 32; ++x) {
+      bool arms = y >= 4 && y < 16 && (std::abs(x - (6 + (y - 4))) <= 2 || std::abs(x - (25 - (y - 4))) <= 2);
+      bool stem = y >= 15 && y < 28 && x >= 14 && x <= 17;
+      if (arms || stem) row[x] = '#';
+    }
+    xpm += "\"" + row + "\"" + (y < 31 ? ",\n" : "\n");
+  }
+  return xpm + "};\n";
+}
+
+QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+QString ConfigHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+// Runs a tool with an argument list (never a shell); empty when it ended with 0, else what failed.
+std::string Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForStarted(10000)) return program.toStdString() + ": " + process.errorString().toStdString();
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return program.toStdString() + " did not finish";
+  }
+  if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return {};
+  QString detail = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+  return (program + " " + arguments.join(' ') + ": " + (detail.isEmpty() ? "failed" : detail)).toStdString();
+}
+
+std::string WriteWhole(const QString& path, const QByteArray& contents) {
+  auto written = WriteFileAtomic(path.toStdString(), contents.toStdString());
+  return written.ok ? std::string() : path.toStdString() + ": " + written.error;
+}
+
+std::string Failed(const std::string& what, const std::string& detail) { return what + "\r\n" + detail; }
+
+}  // namespace
+
+std::string FreedesktopAssociation::DesktopFilePath() {
+  return (DataHome() + "/applications/" + kDesktopFileName).toStdString();
+}
+
+std::string FreedesktopAssociation::AssociateMapFiles() {
+  const std::string failed = "The .map files could not be associated with Yelto_fe:";
+  QTemporaryDir work;
+  if (!work.isValid()) return Failed(failed, work.errorString().toStdString());
+
+  // The desktop entry, each key set in place so that an edited entry keeps its other lines.
+  const QString desktopPath = QString::fromStdString(DesktopFilePath());
+  QDir().mkpath(QFileInfo(desktopPath).path());
+  if (!QFile::exists(desktopPath))
+    if (auto error = WriteWhole(desktopPath, "[Desktop Entry]\n"); !error.empty()) return Failed(failed, error);
+  const std::pair<const char*, std::string> keys[] = {
+      {"Type", "Application"},
+      {"Name", "Yelto_fe"},
+      {"Comment", "Starts Yelto in DOSBox with the chosen maps"},
+      {"Exec", DesktopExecValue(programPath_)},
+      {"Icon", kIconName},
+      {"MimeType", std::string(kMapMimeType) + ";"},
+      {"Terminal", "false"},
+      {"NoDisplay", "true"},
+  };
+  DosDriveView hostFiles;
+  for (const auto& [key, value] : keys) {
+    std::string reason;
+    if (WriteIniValue(hostFiles, desktopPath.toStdString(), "Desktop Entry", key, value, "\n", &reason) != 0)
+      return Failed(failed, desktopPath.toStdString() + ": " + (reason.empty() ? "missing" : reason));
+  }
+
+  const QString xml = work.filePath(kMimePackage), xpm = work.filePath(QString(kIconName) + ".xpm");
+  for (auto error : {WriteWhole(xml, kMimeXml), WriteWhole(xpm, IconXpm())})
+    if (!error.empty()) return Failed(failed, error);
+  for (auto error : {
+           Run("xdg-mime", {"install", "--mode", "user", "--novendor", xml}),
+           Run("xdg-icon-resource", {"install", "--mode", "user", "--novendor", "--size", "32", xpm, kIconName}),
+           Run("xdg-icon-resource", {"install", "--mode", "user", "--novendor", "--context", "mimetypes", "--size",
+                                     "32", xpm, kMimeIconName}),
+           Run("xdg-mime", {"default", kDesktopFileName, kMapMimeType}),
+       })
+    if (!error.empty()) return Failed(failed, error);
+  return {};
+}
+
+std::string FreedesktopAssociation::UnassociateMapFiles() {
+  const std::string failed = "The association of .map files with Yelto_fe could not be removed:";
+  QFile::remove(QString::fromStdString(DesktopFilePath()));
+  // The default application may be noted in either of the user's two mimeapps.list files.
+  for (const QString& list : {ConfigHome() + "/mimeapps.list", DataHome() + "/applications/mimeapps.list"}) {
+    QFile file(list);
+    if (!file.exists()) continue;
+    if (!file.open(QIODevice::ReadOnly)) return Failed(failed, list.toStdString() + ": " + file.errorString().toStdString());
+    std::string text = file.readAll().toStdString();
+    file.close();
+    std::string kept = RemoveDefaultApplication(text, kMapMimeType, kDesktopFileName);
+    if (kept != text)
+      if (auto error = WriteWhole(list, QByteArray::fromStdString(kept)); !error.empty()) return Failed(failed, error);
+  }
+  QTemporaryDir work;
+  if (!work.isValid()) return Failed(failed, work.errorString().toStdString());
+  const QString xml = work.filePath(kMimePackage);
+  if (auto error = WriteWhole(xml, kMimeXml); !error.empty()) return Failed(failed, error);
+  for (auto error : {
+           Run("xdg-mime", {"uninstall", "--mode", "user", xml}),
+           Run("xdg-icon-resource", {"uninstall", "--mode", "user", "--size", "32", kIconName}),
+           Run("xdg-icon-resource", {"uninstall", "--mode", "user", "--context", "mimetypes", "--size", "32",
+                                     kMimeIconName}),
+       })
+    if (!error.empty()) return Failed(failed, error);
+  return {};
+}
+
+}  // namespace yfe

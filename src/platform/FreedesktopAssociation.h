@@ -1,0 +1,26 @@
+// The .map association on freedesktop systems: a desktop entry for the front end in
+// $XDG_DATA_HOME/applications, a MIME type for *.map and its icon installed with xdg-mime and
+// xdg-icon-resource, and the front end made that type's default application.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/Ports.h"
+
+namespace yfe {
+
+class FreedesktopAssociation : public Association {
+ public:
+  // `programPath`: the front end's own program, which the desktop entry starts.
+  explicit FreedesktopAssociation(std::string programPath) : programPath_(std::move(programPath)) {}
+  std::string AssociateMapFiles() override;
+  std::string UnassociateMapFiles() override;
+
+  // The desktop entry's path.
+  static std::string DesktopFilePath();
+
+ private:
+  std::string programPath_;
+};
+
+}  // namespace yfe

@@ -1,0 +1,75 @@
+// The freedesktop association with the real xdg-mime, xdg-icon-resource and the MIME
+// database tools, on a temporary XDG_DATA_HOME and XDG_CONFIG_HOME.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cstdlib>
+
+#include "platform/FreedesktopAssociation.h"
+#include "support/TestSupport.h"
+
+namespace yfe::test {
+namespace {
+
+std::string Query(const QStringList& arguments) {
+  QProcess process;
+  process.start("xdg-mime", arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed().toStdString();
+}
+
+class FreedesktopAssociationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("HOME", home.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
+    // The generic freedesktop rules, whatever desktop the tests run under.
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                             "XDG_MENU_PREFIX"})
+      unsetenv(name);
+    map = home.Write("maps/house.map", "// profile p0\n{\n}\n").string();
+  }
+  std::string DefaultForMap() { return Query({"query", "default", QString::fromStdString(Query({"query", "filetype",
+                                                                                        QString::fromStdString(map)}))}); }
+  TempFolder home;
+  std::string map;
+};
+
+TEST_F(FreedesktopAssociationTest, AssociateMakesTheFrontEndTheDefaultAndTheFirstSaveWithoutItUndoesIt) {
+  const std::string program = (home.path() / "my apps" / "yelto_fe").string();
+  FreedesktopAssociation association(program);
+  ASSERT_EQ(association.AssociateMapFiles(), "");
+
+  EXPECT_EQ(Query({"query", "filetype", QString::fromStdString(map)}), "text/x-quake-map");
+  EXPECT_EQ(DefaultForMap(), "yelto_fe.desktop");
+  std::string entry = home.Read("data/applications/yelto_fe.desktop");
+  EXPECT_NE(entry.find("\nExec=\"" + program + "\" %F\n"), std::string::npos) << entry;
+  EXPECT_EQ(entry.find('\r'), std::string::npos) << "desktop entries use LF line ends";
+  EXPECT_TRUE(std::filesystem::exists(home.path() / "data/icons/hicolor/32x32/apps/yelto_fe.xpm"));
+
+  QProcess validate;
+  validate.start("desktop-file-validate", {QString::fromStdString((home.path() / "data/applications/yelto_fe.desktop").string())});
+  ASSERT_TRUE(validate.waitForFinished(60000));
+  EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+
+  // Associating again (every save while the box is ticked) keeps one of each key.
+  ASSERT_EQ(association.AssociateMapFiles(), "");
+  EXPECT_EQ(home.Read("data/applications/yelto_fe.desktop"), entry);
+
+  ASSERT_EQ(association.UnassociateMapFiles(), "");
+  EXPECT_NE(DefaultForMap(), "yelto_fe.desktop");
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "data/applications/yelto_fe.desktop"));
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "data/icons/hicolor/32x32/apps/yelto_fe.xpm"));
+}
+
+TEST_F(FreedesktopAssociationTest, AnotherDefaultIsLeftAloneByTheRemoval) {
+  FreedesktopAssociation association("/usr/bin/yelto_fe");
+  ASSERT_EQ(association.AssociateMapFiles(), "");
+  home.Write("config/mimeapps.list", "[Default Applications]\ntext/x-quake-map=trenchbroom.desktop\n");
+  ASSERT_EQ(association.UnassociateMapFiles(), "");
+  EXPECT_EQ(home.Read("config/mimeapps.list"), "[Default Applications]\ntext/x-quake-map=trenchbroom.desktop\n");
+}
+
+}  // namespace
+}  // namespace yfe::test
