@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dosbox nasm xdg-utils shared-mime-info desktop-file-utils
+  xvfb xauth dosbox nasm xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
   hyperfine time imagemagick fonts-dejavu-core
 )
 missing=()
