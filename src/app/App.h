@@ -4,6 +4,7 @@
 #include "app/FrmDirSelect.h"
 #include "app/FrmMain.h"
 #include "app/Ports.h"
+#include "cfg/FrmEditSetting.h"
 #include "common/DosDriveView.h"
 #include "settings/SettingsStore.h"
 
@@ -31,6 +32,7 @@ class App {
   FormModel frmSplash{"frmSplash"};
   FrmMain frmMain;
   FrmDirSelect frmDirSelect;
+  FrmEditSetting frmEditSetting;
 
   // Shorthands for the ports most code uses.
   SettingsStore& store() { return ports.store; }

@@ -1,13 +1,207 @@
 #include "app/Startup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/MapHeader.h"
+#include "cfg/CfgReader.h"
+#include "common/FileExists.h"
+#include "common/TextProcs.h"
+#include "launch/Launch.h"
+#include "settings/Profiles.h"
 
 namespace yfe {
 
-StartupOutcome RunStartup(App& app) {
-  app.frmMain.listView.setListIndex(0);
-  app.frmMain.Show();
+namespace {
+
+constexpr const char* kInitError = "Initialization Error";
+
+void InitError(App& app, const std::vector<std::string>& lines, MsgIcon icon) {
+  app.dialogs().MessageBox(JoinCrLf(lines), kInitError, icon, MsgButtons::OK);
+}
+
+// "The number in" a stored text: its leading number, none counting as 0.
+double NumberIn(const std::string& text) { return LeadingNumber(text); }
+
+// A stored number as a whole number of twips (no 16-bit limit: screens are wider than that).
+int Twips(const std::string& text) {
+  return static_cast<int>(std::clamp(std::round(NumberIn(text)), -1.0e9, 1.0e9));
+}
+
+bool EndsWithSeparator(const std::string& path) {
+  return !path.empty() && (path.back() == '\\' || path.back() == '/');
+}
+
+std::string DirectoryPart(std::string path) {
+  std::string name;
+  SplitPath(path, name);
+  return path;
+}
+
+void SetTempDir(App& app) {
+  std::string temp = app.ports.env.TempDirectory();
+  if (temp.empty()) temp = app.ports.env.CurrentDirectory();
+  if (!EndsWithSeparator(temp)) temp += "/";
+  app.state.TempDir = Trim(DirectoryPart(temp));
+}
+
+void SetMapFiles(App& app) {
+  auto paths = MapPathsFromArguments(app.ports.env.Arguments());
+  if (paths.empty()) return;
+  app.state.MapFiles = std::move(paths);
+  app.state.MapFileCount = static_cast<int>(app.state.MapFiles.size());
+}
+
+// Finds the editor, asking for its folder until Yelto.exe is there. False when the user
+// cancelled the search.
+bool FindEditor(App& app) {
+  auto& state = app.state;
+  state.EditorPath = ReadSetting(app.store(), "Init", "CommandLine", "C:\\Yelto\\Yelto.exe");
+  app.frmMain.txtCommandline.setText(state.EditorPath);
+  state.EditorDir = DirectoryPart(state.EditorPath);
+  while (!FileExists(app.drives(), state.EditorPath)) {
+    InitError(app, {"Could not find Yelto.exe!", "Please find the Yelto root directory."}, MsgIcon::Warning);
+    if (BrowseForFolder(app, state.EditorDir, "Select the directory where Yelto is located", "") != 0) return false;
+    if (state.EditorDir.empty() || state.EditorDir.back() != '\\') state.EditorDir += "\\";
+    state.EditorPath = state.EditorDir + "Yelto.exe";
+    WriteSetting(app.store(), "Init", "CommandLine", state.EditorPath);
+    app.frmMain.txtCommandline.setText(state.EditorPath);
+  }
+  return true;
+}
+
+// The front end's own folder: the stored one, else the folder of the program's own file.
+void SetFrontEndDir(App& app) {
+  std::string program = app.ports.env.ProgramPath();
+  std::string own = program.empty() ? app.ports.env.CurrentDirectory() : DirectoryPart(program);
+  std::string dir = ReadSetting(app.store(), "Init", "Yelto_feDir", own);
+  if (!EndsWithSeparator(dir)) dir += "\\";
+  app.state.FrontEndDir = dir;
+}
+
+void ReadFrontEndSettings(App& app) {
+  auto& main = app.frmMain;
+  auto read = [&app](const char* key, const std::string& fallback = "") {
+    return ReadSetting(app.store(), "Init", key, fallback);
+  };
+  // The order matters: ticking CreateBackups enables BackupIncrement, whose tick then disables
+  // the extension box again.
+  main.CreateBackups.setValue(ToInt16(NumberIn(read("CreateBackups"))));
+  main.BackupIncrement.setValue(ToInt16(NumberIn(read("BackupIncrement"))));
+  app.state.BackupDir = read("BackupsDir", app.state.EditorDir + "Maps\\Backups\\");
+  main.txtBackupLocation.setText(app.state.BackupDir);
+  main.txtDriver.setText(read("Driver"));
+  main.LoadDriver.setValue(ToInt16(NumberIn(read("LoadDriver"))));
+}
+
+void FillProfileList(App& app) {
+  auto& state = app.state;
+  auto& list = app.frmMain.ProfileName;
+  list.Clear();
+  state.LastProfileIndex = WholeInt16(ReadSetting(app.store(), "Profiles", "Count", 0L), 0);
+  for (int i = 0; i <= state.LastProfileIndex; ++i) {
+    state.ProfileDisplayName = ReadSetting(app.store(), ProfileSection(i), "DisplayName");
+    if (!state.ProfileDisplayName.empty())
+      list.AddItem(state.ProfileDisplayName);
+    else
+      InitError(app, {"There was an error while loading the profiles!", "You may need to reset your profile settings."},
+                MsgIcon::Warning);
+  }
+}
+
+// Selects the default profile, which reads its CFG file; a default beyond the list falls back
+// to the editor's main file. A negative default selects nothing.
+void SelectDefaultProfile(App& app) {
+  auto& state = app.state;
+  auto& list = app.frmMain.ProfileName;
+  state.DefaultProfileIndex = ToInt16(NumberIn(ReadSetting(app.store(), "Profiles", "Default")));
+  if (state.DefaultProfileIndex > list.count() - 1) {
+    InitError(app, {"Could not load default profile!", "Loading Yelto.cfg..."}, MsgIcon::Warning);
+    state.CfgName = "Yelto";
+  } else if (state.DefaultProfileIndex >= 0) {
+    list.setListIndex(state.DefaultProfileIndex);
+  }
+}
+
+void ChooseCfgName(App& app) {
+  auto& state = app.state;
+  std::string section = ProfileSection(state.DefaultProfileIndex);
+  if (state.MapFileCount < 1) {
+    state.CfgName = ReadSetting(app.store(), section, "CFGFile", "Yelto");
+  } else if (FileExists(app.drives(), state.MapFiles[0])) {
+    if (auto named = MapFileProfile(app.drives(), state.MapFiles[0])) state.CfgName = *named;
+  } else {
+    state.CfgName = ReadSetting(app.store(), section, "CFGFile");
+  }
+}
+
+void ReadChosenCfg(App& app) {
+  const auto& state = app.state;
+  if (state.CfgName.empty() || LoadCFGFile(app, state.CfgName) >= 0) return;
+  InitError(app, {"Could not find the profile CFG file!", "File not found:", state.EditorDir + state.CfgName + ".cfg"},
+            MsgIcon::Error);
+  if (EqualsNoCase(state.CfgName, "Yelto") || LoadCFGFile(app, "Yelto") >= 0) return;
+  InitError(app, {"Could not find Yelto.cfg!", "File not found:", state.EditorDir + "Yelto.cfg"}, MsgIcon::Error);
+}
+
+// Closes the never-shown main window through its closing sequence, and the splash.
+StartupOutcome EndWithoutWindow(App& app) {
+  app.frmMain.Close();
+  app.frmSplash.Hide();
+  return StartupOutcome::Ended;
+}
+
+void ShowMainWindow(App& app) {
+  auto& main = app.frmMain;
+  int top = Twips(ReadSetting(app.store(), "Init", "Int_Y", 870L));
+  int left = Twips(ReadSetting(app.store(), "Init", "Int_X", 2625L));
+  app.state.ScreenHeight = app.ports.env.ScreenHeightTwips();
+  main.SetGeometry(left, top, 6540, 4725);
+  int panels = std::min(main.listView.count(), static_cast<int>(main.OptionBox.size()));
+  for (int i = 0; i < panels; ++i) {
+    auto& box = main.OptionBox[static_cast<std::size_t>(i)];
+    Place place = box.place();
+    box.setPlace({1530, 480, place.width, place.height});
+  }
+  main.listView.setListIndex(0);
+  main.TextureSourceList.setListIndex(0);
+  main.cmdProfiles.setPressed(false);
+  main.AssociateFiles.setValue(ToInt16(NumberIn(ReadSetting(app.store(), "Init", "MAPFiles", 1L))));
+  app.frmSplash.Hide();
+  main.Show();
   app.state.SettingsChanged = 0;
+}
+
+}  // namespace
+
+StartupOutcome RunStartup(App& app) {
+  auto& state = app.state;
+  app.frmSplash.Show();
+  state.MapFileCount = -1;
+  state.ProfileMenuOpen = 0;
+  SetTempDir(app);
+  SetMapFiles(app);
+  if (!FindEditor(app)) {
+    state.SettingsChanged = 0;
+    return EndWithoutWindow(app);
+  }
+  SetFrontEndDir(app);
+  ReadFrontEndSettings(app);
+  FillProfileList(app);
+  SelectDefaultProfile(app);
+  app.frmMain.UseProfiles.setValue(WholeInt16(ReadSetting(app.store(), "Init", "UseProfiles", 1L), 1));
+  ChooseCfgName(app);
+  ReadChosenCfg(app);
+  if (state.MapFileCount >= 1) {
+    LaunchYelto(app);
+    // The window was never shown, so there is nothing the user could want to save, even when
+    // the launch failed after telling why.
+    state.SettingsChanged = 0;
+    return EndWithoutWindow(app);
+  }
+  ShowMainWindow(app);
   return StartupOutcome::Interactive;
 }
 

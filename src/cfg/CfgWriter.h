@@ -1,12 +1,23 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace yfe {
 
 class App;
 
-// Writes the controls as a CFG file: the editor's main file without a name, else
-// EditorDir + name + ".cfg". 0 when written; -1 after telling the user why not.
+// Writes the controls as a CFG file: the editor's main file "Yelto" without a name (or with an
+// empty one), else EditorDir + name + ".cfg", replaced whole or not at all. 0 when written and
+// SettingsChanged is 0; -1 after telling the user why not, with SettingsChanged 1.
 int SaveCFGFile(App& app, const std::string& profileFileName = "");
+
+// Writes the current profile's own file (CfgName). Same result as SaveCFGFile.
+int SaveProfile(App& app);
+
+// The whole text of the CFG file that SaveCFGFile writes, lines ended by CR LF.
+std::string BuildCfgText(App& app);
+
+// A list's entries joined by ";", with every ";" at the end of the joined text removed.
+std::string JoinCfgEntries(const std::vector<std::string>& entries);
 
 }  // namespace yfe

@@ -1,8 +1,58 @@
+#include "cfg/OtherSettings.h"
+
 #include "app/App.h"
+#include "cfg/FrmEditSetting.h"
 
 namespace yfe {
 
-// The Other Settings list's reactions and its pop-up menu.
-void WireOtherSettings(App&) {}
+namespace {
+constexpr int kRightButton = 2;
+}
+
+void OtherSettingsMouseDown(App& app, int button) {
+  if (button != kRightButton) return;
+  FrmMain& main = app.frmMain;
+  bool hasRows = main.OtherSettingsList.count() > 0;
+  main.menuOtherNew.setEnabled(true);
+  main.menuOtherDelete.setEnabled(hasRows);
+  main.menuOtherChange.setEnabled(hasRows);
+  // The view opens the menu at the mouse pointer.
+  main.menuOtherSettings.Show(0, 0);
+}
+
+void OtherSettingNew(App& app) {
+  std::string key = "<Setting>", value = "<Value>";
+  if (EditSetting(app, key, value, true) != 0) return;
+  app.frmMain.OtherSettingsList.AddRow(key, value);
+  app.state.SettingsChanged = 1;
+}
+
+// Change and Delete work on the selected row; without one they do nothing.
+void OtherSettingChange(App& app) {
+  auto& list = app.frmMain.OtherSettingsList;
+  int row = list.selected();
+  if (row < 0) return;
+  std::string key = list.rows()[static_cast<std::size_t>(row)].key;
+  std::string value = list.rows()[static_cast<std::size_t>(row)].value;
+  if (EditSetting(app, key, value, false) != 0) return;
+  app.state.SettingsChanged = 1;
+  list.SetRow(row, key, value);
+}
+
+void OtherSettingDelete(App& app) {
+  auto& list = app.frmMain.OtherSettingsList;
+  if (list.selected() < 0) return;
+  list.RemoveRow(list.selected());
+  app.state.SettingsChanged = 1;
+}
+
+void WireOtherSettings(App& app) {
+  FrmMain& main = app.frmMain;
+  main.OtherSettingsList.onMouseDown = [&app](int button) { OtherSettingsMouseDown(app, button); };
+  main.OtherSettingsList.onAfterLabelEdit = [&app](int) { app.state.SettingsChanged = 1; };
+  main.menuOtherNew.onClick = [&app] { OtherSettingNew(app); };
+  main.menuOtherChange.onClick = [&app] { OtherSettingChange(app); };
+  main.menuOtherDelete.onClick = [&app] { OtherSettingDelete(app); };
+}
 
 }  // namespace yfe

@@ -1,8 +1,65 @@
+#include "settings/Profiles.h"
+
 #include "app/App.h"
+#include "cfg/CfgReader.h"
+#include "cfg/CfgWriter.h"
+#include "common/TextProcs.h"
 
 namespace yfe {
 
+std::string ProfileSection(int index) { return "Profiles\\" + std::to_string(index); }
+
+namespace {
+
+// True while the switching puts the selection back; the Click that this runs does nothing.
+bool selectingBack = false;
+
+void SelectBack(ListBox& list, int index) {
+  selectingBack = true;
+  list.setListIndex(index);
+  selectingBack = false;
+}
+
+// Asks whether to save the profile being left. False when its save failed: the user has been
+// told why, and the switch is called off so the unsaved settings stay in the window.
+bool OfferToSaveLeftProfile(App& app) {
+  if (!app.frmMain.visible() || app.state.SettingsChanged != 1) return true;
+  auto answer = app.dialogs().MessageBox(JoinCrLf({"This profile has changed.", "Save profile before continuing?"}),
+                                         "Save?", MsgIcon::Query, MsgButtons::YesNo);
+  return answer != MsgResult::Yes || SaveProfile(app) == 0;
+}
+
+}  // namespace
+
+void SwitchProfile(App& app) {
+  if (selectingBack) return;
+  auto& state = app.state;
+  ListBox& list = app.frmMain.ProfileName;
+  if (!OfferToSaveLeftProfile(app)) {
+    // Back to the profile being left, when the user picked another one that still exists.
+    if (list.listIndex() != state.ProfileIndex && state.ProfileIndex >= 0 && state.ProfileIndex < list.count()) {
+      SelectBack(list, state.ProfileIndex);
+      return;
+    }
+  }
+  state.ProfileDisplayName = list.text();
+  state.ProfileIndex = list.listIndex();
+  app.frmMain.menuDefault.setChecked(state.DefaultProfileIndex == state.ProfileIndex);
+  list.setBold(true);
+  state.CfgName = ReadSetting(app.store(), ProfileSection(state.ProfileIndex), "CFGFile");
+  if (state.CfgName.empty()) return;
+  if (LoadCFGFile(app, state.CfgName) < 0)
+    app.dialogs().MessageBox(JoinCrLf({"Could not find the profile file!", "File not found:",
+                                       state.EditorDir + state.CfgName + ".cfg"}),
+                             "Profile Error", MsgIcon::Error, MsgButtons::OK);
+}
+
+void ProfileNameDropDown(App& app) { app.frmMain.ProfileName.setBold(false); }
+
 // The profile list's reactions and the profile menu's commands.
-void WireProfiles(App&) {}
+void WireProfiles(App& app) {
+  app.frmMain.ProfileName.onClick = [&app] { SwitchProfile(app); };
+  app.frmMain.ProfileName.onDropDown = [&app] { ProfileNameDropDown(app); };
+}
 
 }  // namespace yfe

@@ -1,0 +1,25 @@
+#include "app/CommandLine.h"
+
+namespace yfe {
+
+std::vector<std::string> SplitCommandLine(std::string_view text) {
+  std::vector<std::string> entries;
+  while (!text.empty()) {
+    auto blank = text.find(' ');
+    entries.emplace_back(text.substr(0, blank));
+    text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+  }
+  return entries;
+}
+
+std::vector<std::string> MapPathsFromArguments(const std::vector<std::string>& arguments) {
+  std::vector<std::string> paths;
+  paths.reserve(arguments.size());
+  for (const auto& argument : arguments) {
+    bool quoted = argument.size() >= 2 && argument.front() == '"' && argument.back() == '"';
+    paths.push_back(quoted ? argument.substr(1, argument.size() - 2) : argument);
+  }
+  return paths;
+}
+
+}  // namespace yfe

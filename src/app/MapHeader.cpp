@@ -1,0 +1,48 @@
+#include "app/MapHeader.h"
+
+#include "common/DosDriveView.h"
+#include "common/TextProcs.h"
+
+namespace yfe {
+
+namespace {
+// The name that a header line gives, when it is a profile line.
+std::optional<std::string> ProfileOfLine(std::string_view line) {
+  if (line.substr(0, 2) != "//") return std::nullopt;
+  constexpr std::string_view kWord = "profile ";
+  auto at = line.find(kWord);
+  if (at == std::string_view::npos) return std::nullopt;
+  return Trim(line.substr(at + kWord.size()));
+}
+}  // namespace
+
+std::optional<std::string> ReadMapHeaderProfile(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    auto end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.front() == '{') return std::nullopt;
+    if (auto name = ProfileOfLine(line)) return name;
+    start = end + 1;
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
+  }
+  return std::nullopt;
+}
+
+bool IsPlainCfgName(std::string_view name) {
+  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  for (unsigned char c : name)
+    if (c == '\\' || c == '/' || c == ':' || c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+std::optional<std::string> MapFileProfile(const DosDriveView& drives, std::string_view mapPath) {
+  auto contents = drives.ReadFile(mapPath);
+  if (!contents) return std::nullopt;
+  auto name = ReadMapHeaderProfile(*contents);
+  if (!name || !IsPlainCfgName(*name)) return std::nullopt;
+  return name;
+}
+
+}  // namespace yfe

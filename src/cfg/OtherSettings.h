@@ -1,0 +1,13 @@
+#pragma once
+
+namespace yfe {
+
+class App;
+
+// The reactions of the Other Settings list and of its pop-up menu menuOtherSettings.
+void OtherSettingsMouseDown(App& app, int button);
+void OtherSettingNew(App& app);
+void OtherSettingChange(App& app);
+void OtherSettingDelete(App& app);
+
+}  // namespace yfe
