@@ -124,6 +124,17 @@ std::vector<std::string> SplitCfgEntries(std::string_view value, std::size_t lim
   return entries;
 }
 
+void ReadCfgText(App& app, std::string_view text) {
+  std::string key, value;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+    ReadLine(app, text.substr(start, i - start), key, value);
+    if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+}
+
 int LoadCFGFile(App& app, const std::string& svProfile) {
   app.frmMain.OtherSettingsList.Clear();
   std::string path =
@@ -134,15 +145,7 @@ int LoadCFGFile(App& app, const std::string& svProfile) {
     app.state.SettingsChanged = 0;
     return -1;
   }
-  std::string_view text = *contents;
-  std::string key, value;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
-    ReadLine(app, text.substr(start, i - start), key, value);
-    if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
+  ReadCfgText(app, *contents);
   app.state.SettingsChanged = 0;
   return 0;
 }

@@ -1,0 +1,78 @@
+// Feeds arbitrary bytes to the CFG reader as a file's text, with dialogs that always answer OK.
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string_view>
+
+#include "app/App.h"
+#include "cfg/CfgReader.h"
+#include "cfg/CfgWriter.h"
+
+namespace {
+
+using namespace yfe;
+
+class MemoryStore : public SettingsStore {
+ public:
+  std::optional<std::string> Get(const std::string& section, const std::string& key) const override {
+    auto it = values_.find(section + "\\" + key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+  }
+  void Set(const std::string& section, const std::string& key, const std::string& value) override {
+    values_[section + "\\" + key] = value;
+  }
+  bool RemoveSection(const std::string&) override { return false; }
+  std::vector<std::string> Keys(const std::string&) const override { return {}; }
+  bool Sync(std::string*) override { return true; }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+class OkDialogs : public Dialogs {
+ public:
+  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::OK; }
+  std::optional<std::string> FileOpen(const FileOpenRequest&) override { return std::nullopt; }
+  void ShowModal(FormModel& form) override { form.Hide(); }
+};
+
+struct Null : Launcher, Waiter, EventPump, Environment, Association {
+  bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&, std::string*) override {
+    return false;
+  }
+  void Wait(int) override {}
+  void ProcessEvents() override {}
+  void SetBusy(bool) override {}
+  std::vector<std::string> Arguments() const override { return {}; }
+  std::string CurrentDirectory() const override { return "/"; }
+  std::string TempDirectory() const override { return "/tmp"; }
+  std::string HomeDirectory() const override { return "/"; }
+  std::string ProgramPath() const override { return "/yelto_fe"; }
+  int ScreenHeightTwips() const override { return 11520; }
+  void AssociateMapFiles() override {}
+  void UnassociateMapFiles() override {}
+};
+
+App& TheApp() {
+  static MemoryStore store;
+  static DosDriveView drives;
+  static OkDialogs dialogs;
+  static Null null;
+  static App app(Ports{store, drives, dialogs, null, null, null, null, null});
+  return app;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  App& app = TheApp();
+  app.frmMain.OtherSettingsList.Clear();
+  ReadCfgText(app, std::string_view(reinterpret_cast<const char*>(data), size));
+  if (app.state.GridSnapExponent < 0 || app.state.GridSnapExponent > 7) std::abort();
+  if (app.frmMain.OtherSettingsList.count() > ListBox::kCapacity) std::abort();
+  // What was read can always be written again.
+  std::string text = BuildCfgText(app);
+  if (text.size() < 20) std::abort();
+  return 0;
+}
