@@ -60,8 +60,8 @@ std::string BuildCfgText(App& app) {
   return text;
 }
 
-int SaveCFGFile(App& app, const std::string& profileFileName) {
-  std::string name = profileFileName.empty() ? "Yelto" : profileFileName;
+int SaveCFGFile(App& app, const std::optional<std::string>& profileFileName) {
+  std::string name = profileFileName.value_or("Yelto");
   std::string path = app.state.EditorDir + name + ".cfg";
   WriteResult result = app.drives().WriteFile(path, BuildCfgText(app));
   if (!result.ok) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,10 +7,11 @@ namespace yfe {
 
 class App;
 
-// Writes the controls as a CFG file: the editor's main file "Yelto" without a name (or with an
-// empty one), else EditorDir + name + ".cfg", replaced whole or not at all. 0 when written and
-// SettingsChanged is 0; -1 after telling the user why not, with SettingsChanged 1.
-int SaveCFGFile(App& app, const std::string& profileFileName = "");
+// Writes the controls as a CFG file, EditorDir + name + ".cfg", replaced whole or not at all;
+// without a name, the editor's main file "Yelto". A name that is given is used as it is, even
+// an empty one, so that a profile without a file name never overwrites the main file. 0 when
+// written and SettingsChanged is 0; -1 after telling the user why not, with SettingsChanged 1.
+int SaveCFGFile(App& app, const std::optional<std::string>& profileFileName = std::nullopt);
 
 // Writes the current profile's own file (CfgName). Same result as SaveCFGFile.
 int SaveProfile(App& app);

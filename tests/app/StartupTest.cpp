@@ -208,6 +208,8 @@ TEST(Startup, AMapNamingAProfileIsLaunchedWithThatProfile) {
   EXPECT_EQ(h.state().MapFiles, std::vector<std::string>{"C:\\Maps\\my map.map"});
   EXPECT_EQ(h.state().CfgName, "speedmap");
   EXPECT_EQ(h.main().txtGamma.text(), ".7");
+  EXPECT_EQ(h.launcher.starts.size(), 1u) << "the editor was launched";
+  EXPECT_NE(h.home.Read("dos/Yelto/speedmap.cfg").find("gamma .7\r\n"), std::string::npos);
   EXPECT_FALSE(h.main().visible() || h.app->frmSplash.visible());
   EXPECT_EQ(ReadSetting(*h.store, "Init", "Int_X", "none"), "0") << "closed through the closing sequence";
 }

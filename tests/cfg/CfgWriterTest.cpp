@@ -110,6 +110,12 @@ TEST(CfgWriter, SaveProfileWritesTheCurrentProfilesFile) {
   EXPECT_EQ(SaveProfile(*h.app), 0);
   EXPECT_TRUE(fs::exists(h.driveC / "Yelto" / "p2.cfg"));
   EXPECT_EQ(h.state().SettingsChanged, 0);
+
+  // A profile without a file name never overwrites the editor's main file.
+  h.WriteC("Yelto/Yelto.cfg", "main");
+  h.state().CfgName = "";
+  EXPECT_EQ(SaveProfile(*h.app), 0);
+  EXPECT_EQ(h.ReadC("Yelto/Yelto.cfg"), "main");
 }
 
 }  // namespace
