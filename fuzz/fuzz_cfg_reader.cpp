@@ -50,8 +50,8 @@ struct Null : Launcher, Waiter, EventPump, Environment, Association {
   std::string HomeDirectory() const override { return "/"; }
   std::string ProgramPath() const override { return "/yelto_fe"; }
   int ScreenHeightTwips() const override { return 11520; }
-  void AssociateMapFiles() override {}
-  void UnassociateMapFiles() override {}
+  std::string AssociateMapFiles() override { return {}; }
+  std::string UnassociateMapFiles() override { return {}; }
 };
 
 App& TheApp() {
