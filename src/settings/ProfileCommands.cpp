@@ -1,0 +1,139 @@
+#include "settings/ProfileCommands.h"
+
+#include "app/App.h"
+#include "app/FrmNewProfile.h"
+#include "cfg/CfgReader.h"
+#include "cfg/CfgWriter.h"
+#include "common/FileExists.h"
+#include "common/TextProcs.h"
+#include "settings/FrontEndSettings.h"
+
+namespace yfe {
+
+namespace {
+
+std::string ProfileSection(int index) { return "Profiles\\" + std::to_string(index); }
+
+// Asks whether to save the changed profile first; false when the user cancelled.
+bool AskToSaveBeforeNew(App& app) {
+  if (app.state.SettingsChanged != 1) return true;
+  auto answer = app.dialogs().MessageBox(
+      JoinCrLf({"The profile " + app.frmMain.ProfileName.text() + " has changed.", "Save profile before continuing?"}),
+      "Save?", MsgIcon::Query, MsgButtons::YesNoCancel);
+  if (answer == MsgResult::Cancel) return false;
+  if (answer == MsgResult::Yes) SaveProfile(app);
+  return true;
+}
+
+void MakeDefault(App& app, int index) {
+  app.state.DefaultProfileIndex = index;
+  app.frmMain.menuDefault.setChecked(true);
+  WriteSetting(app.store(), "Profiles", "Default", index);
+}
+
+}  // namespace
+
+std::string NextFreeCfgName(App& app) {
+  for (int n = 0;; ++n) {
+    std::string name = "p" + std::to_string(n);
+    if (!FileExists(app.drives(), app.state.EditorDir + name + ".cfg")) return name;
+  }
+}
+
+void NewProfileCommand(App& app) {
+  app.frmMain.ClickProfileButton();
+  if (!AskToSaveBeforeNew(app)) return;
+  auto& dialog = app.frmNewProfile;
+  dialog.Load();
+  dialog.Show();
+  app.dialogs().ShowModal(dialog);
+  dialog.Hide();
+}
+
+void CreateNewProfile(App& app, FrmNewProfile& dialog) {
+  auto& state = app.state;
+  auto& list = app.frmMain.ProfileName;
+  StoreBatch batch(app.store());
+  state.ProfileIndex = list.count();
+  if (list.AddItem(dialog.NewProfileName.text()) < 0) return;
+  list.setListIndex(state.ProfileIndex);
+  state.ProfileDisplayName = list.text();
+  state.CfgName = NextFreeCfgName(app);
+  if (dialog.UseCFG.value() == 1) LoadCFGFile(app, dialog.txtCfgFile.text());
+  SaveCFGFile(app, state.CfgName);
+  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "DisplayName", dialog.NewProfileName.text());
+  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "CFGFile", state.CfgName);
+  // "Count" is the highest index that holds a profile, also for the first one on an empty store.
+  state.LastProfileIndex = list.count() - 1;
+  WriteSetting(app.store(), "Profiles", "Count", state.LastProfileIndex);
+  if (dialog.SetDefaultProfile.value() == 1) MakeDefault(app, state.ProfileIndex);
+}
+
+void SaveProfileCommand(App& app) {
+  app.frmMain.ClickProfileButton();
+  auto& state = app.state;
+  // Without any profile there is nothing to save under a name.
+  if (app.frmMain.ProfileName.count() == 0) return;
+  if (!FileExists(app.drives(), state.EditorDir + state.CfgName + ".cfg")) state.CfgName = NextFreeCfgName(app);
+  // The file first: a profile entry never names a file that could not be written.
+  if (SaveCFGFile(app, state.CfgName) != 0) return;
+  StoreBatch batch(app.store());
+  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "DisplayName", app.frmMain.ProfileName.text());
+  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "CFGFile", state.CfgName);
+  SaveAllSettings(app);
+}
+
+void DeleteProfileCommand(App& app) {
+  auto& main = app.frmMain;
+  auto& state = app.state;
+  auto& store = app.store();
+  main.ClickProfileButton();
+  if (main.ProfileName.count() <= 1) return;
+  auto answer = app.dialogs().MessageBox("Delete the profile " + state.QuoteChar + main.ProfileName.text() +
+                                             state.QuoteChar + "?",
+                                         "Confirm Delete", MsgIcon::Query, MsgButtons::YesNo);
+  if (answer != MsgResult::Yes) return;
+
+  StoreBatch batch(store);
+  for (int i = state.ProfileIndex; i < state.LastProfileIndex; ++i) {
+    WriteSetting(store, ProfileSection(i), "CFGFile", ReadSetting(store, ProfileSection(i + 1), "CFGFile"));
+    WriteSetting(store, ProfileSection(i), "DisplayName", ReadSetting(store, ProfileSection(i + 1), "DisplayName"));
+  }
+  RemoveProfileSection(store, "Profiles", std::to_string(state.LastProfileIndex));
+  state.LastProfileIndex -= 1;
+  WriteSetting(store, "Profiles", "Count", state.LastProfileIndex);
+
+  int deleted = main.ProfileName.listIndex();
+  bool defaultDeleted = deleted == state.DefaultProfileIndex;
+  if (!defaultDeleted && deleted < state.DefaultProfileIndex) {
+    state.DefaultProfileIndex -= 1;
+    WriteSetting(store, "Profiles", "Default", state.DefaultProfileIndex);
+  }
+  main.ProfileName.RemoveItem(state.ProfileIndex);
+  state.ProfileIndex = std::max(state.ProfileIndex - 1, 0);
+  main.ProfileName.setListIndex(state.ProfileIndex);
+  if (defaultDeleted) {
+    app.dialogs().MessageBox(JoinCrLf({"You have chosen to delete the default profile.",
+                                       "The new default has been set to " + state.QuoteChar +
+                                           main.ProfileName.text() + state.QuoteChar}),
+                             "Delete Profile", MsgIcon::Information, MsgButtons::OK);
+    MakeDefault(app, state.ProfileIndex);
+  }
+}
+
+void DefaultProfileCommand(App& app) {
+  int selected = app.frmMain.ProfileName.listIndex();
+  // With no profile selected there is no default to store.
+  if (selected < 0) return;
+  StoreBatch batch(app.store());
+  MakeDefault(app, selected);
+}
+
+void WireProfileMenu(App& app) {
+  app.frmMain.menuNew.onClick = [&app] { NewProfileCommand(app); };
+  app.frmMain.menuSave.onClick = [&app] { SaveProfileCommand(app); };
+  app.frmMain.menuDelete.onClick = [&app] { DeleteProfileCommand(app); };
+  app.frmMain.menuDefault.onClick = [&app] { DefaultProfileCommand(app); };
+}
+
+}  // namespace yfe

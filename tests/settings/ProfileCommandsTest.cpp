@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "app/FrmNewProfile.h"
+#include "app/Startup.h"
+#include "settings/ProfileCommands.h"
+#include "support/TestSupport.h"
+
+namespace yfe {
+namespace {
+
+using test::Harness;
+namespace fs = std::filesystem;
+
+// An editor on C:\YELTO with one CFG file per profile; each file sets its own gamma so the test
+// can see which one the window holds.
+class Profiles : public ::testing::Test {
+ protected:
+  void SetUpProfiles(const std::vector<std::string>& names, int defaultIndex) {
+    h.WriteC("YELTO/YELTO.EXE", "");
+    h.WriteC("YELTO/Yelto.cfg", "gamma .2\r\n");
+    WriteSetting(*h.store, "Init", "CommandLine", "C:\\YELTO\\YELTO.EXE");
+    WriteSetting(*h.store, "Profiles", "Count", static_cast<long>(names.size()) - 1);
+    WriteSetting(*h.store, "Profiles", "Default", defaultIndex);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      std::string section = "Profiles\\" + std::to_string(i);
+      WriteSetting(*h.store, section, "DisplayName", names[i]);
+      WriteSetting(*h.store, section, "CFGFile", names[i]);
+      h.WriteC("YELTO/" + names[i] + ".cfg", "gamma ." + std::to_string(3 + i) + "\r\n");
+    }
+    ASSERT_EQ(RunStartup(*h.app), StartupOutcome::Interactive);
+    ASSERT_TRUE(h.main().visible());
+  }
+  std::string Stored(const std::string& section, const std::string& key) {
+    return ReadSetting(*h.store, section, key, "<none>");
+  }
+  void OpenMenuAnd(MenuItem& item) {
+    h.main().cmdProfiles.Click();
+    item.Click();
+  }
+  Harness h;
+};
+
+TEST_F(Profiles, DeletingAProfileBeforeTheDefaultShiftsTheStore) {
+  SetUpProfiles({"Red", "Green", "Blue"}, 2);
+  h.main().ProfileName.setListIndex(1);  // Green
+  h.dialogs.ExpectMessage("Confirm Delete", MsgResult::Yes, "Delete the profile \"Green\"?");
+  OpenMenuAnd(h.main().menuDelete);
+  EXPECT_EQ(Stored("Profiles", "Count"), "1");
+  EXPECT_EQ(Stored("Profiles", "Default"), "1");
+  EXPECT_EQ(Stored("Profiles\\0", "DisplayName"), "Red");
+  EXPECT_EQ(Stored("Profiles\\1", "DisplayName"), "Blue");
+  EXPECT_EQ(Stored("Profiles\\1", "CFGFile"), "Blue");
+  EXPECT_EQ(Stored("Profiles\\2", "DisplayName"), "<none>");
+  EXPECT_EQ(h.main().ProfileName.entries(), (std::vector<std::string>{"Red", "Blue"}));
+  EXPECT_EQ(h.main().ProfileName.listIndex(), 0);
+  EXPECT_EQ(h.main().txtGamma.text(), ".3") << "Red is loaded";
+  EXPECT_TRUE(fs::exists(h.driveC / "YELTO" / "Green.cfg")) << "the deleted profile's file stays";
+  EXPECT_FALSE(h.main().menuProfiles.visible());
+}
+
+TEST_F(Profiles, DeletingTheDefaultMakesTheNextSelectedOneTheDefault) {
+  SetUpProfiles({"Red", "Green", "Blue"}, 2);
+  ASSERT_EQ(h.main().ProfileName.listIndex(), 2);
+  h.dialogs.ExpectMessage("Confirm Delete", MsgResult::Yes);
+  h.dialogs.ExpectMessage("Delete Profile", MsgResult::OK,
+                          "You have chosen to delete the default profile.\r\n"
+                          "The new default has been set to \"Green\"");
+  OpenMenuAnd(h.main().menuDelete);
+  EXPECT_EQ(Stored("Profiles", "Default"), "1");
+  EXPECT_EQ(Stored("Profiles", "Count"), "1");
+  EXPECT_TRUE(h.main().menuDefault.checked());
+  EXPECT_EQ(h.main().txtGamma.text(), ".4") << "Green is loaded";
+}
+
+TEST_F(Profiles, DeletingEntryZeroSelectsTheOneAfterIt) {
+  SetUpProfiles({"Red", "Green", "Blue"}, 2);
+  h.main().ProfileName.setListIndex(0);
+  h.dialogs.ExpectMessage("Confirm Delete", MsgResult::Yes);
+  OpenMenuAnd(h.main().menuDelete);
+  EXPECT_EQ(h.main().ProfileName.text(), "Green");
+  EXPECT_EQ(h.state().ProfileIndex, 0);
+  EXPECT_EQ(Stored("Profiles", "Default"), "1") << "Blue stays the default";
+
+  h.dialogs.ExpectMessage("Confirm Delete", MsgResult::No);
+  OpenMenuAnd(h.main().menuDelete);
+  EXPECT_EQ(h.main().ProfileName.count(), 2) << "No changes nothing";
+}
+
+TEST_F(Profiles, NewTakesTheFirstFreeFileNameAndKeepsCountAtTheHighestIndex) {
+  SetUpProfiles({"Red"}, 0);
+  h.WriteC("YELTO/p0.cfg", "");
+  h.WriteC("YELTO/P1.CFG", "");
+  h.dialogs.ExpectModal("frmNewProfile", [](FormModel& form) {
+    auto& dialog = static_cast<FrmNewProfile&>(form);
+    EXPECT_EQ(dialog.NewProfileName.text(), "New Profile");
+    EXPECT_EQ(dialog.NewProfileName.selection(), (std::pair<int, int>{0, 11}));
+    EXPECT_FALSE(dialog.txtCfgFile.enabled());
+    dialog.NewProfileName.setText("   ");
+    EXPECT_FALSE(dialog.cmdOK.enabled()) << "a blank name is refused";
+    dialog.NewProfileName.setText("Speed");
+    dialog.SetDefaultProfile.setValue(1);
+    dialog.cmdOK.Click();
+  });
+  OpenMenuAnd(h.main().menuNew);
+  EXPECT_EQ(Stored("Profiles\\1", "CFGFile"), "p2");
+  EXPECT_EQ(Stored("Profiles\\1", "DisplayName"), "Speed");
+  EXPECT_EQ(Stored("Profiles", "Count"), "1");
+  EXPECT_EQ(Stored("Profiles", "Default"), "1");
+  EXPECT_TRUE(fs::exists(h.driveC / "YELTO" / "p2.cfg"));
+  EXPECT_EQ(h.main().ProfileName.text(), "Speed");
+}
+
+TEST_F(Profiles, FirstNewOnAnEmptyStoreStoresCountZero) {
+  h.WriteC("YELTO/YELTO.EXE", "");
+  h.WriteC("YELTO/Yelto.cfg", "gamma .2\r\n");
+  WriteSetting(*h.store, "Init", "CommandLine", "C:\\YELTO\\YELTO.EXE");
+  h.dialogs.ExpectMessage("Initialization Error", MsgResult::OK);  // no profile at index 0
+  h.dialogs.ExpectMessage("Initialization Error", MsgResult::OK);  // no default profile
+  ASSERT_EQ(RunStartup(*h.app), StartupOutcome::Interactive);
+
+  h.main().cmdProfiles.Click();
+  h.main().menuSave.Click();
+  h.main().cmdProfiles.Click();
+  h.main().menuDefault.Click();
+  EXPECT_EQ(Stored("Profiles", "Default"), "<none>") << "Save and Default do nothing without a profile";
+
+  h.dialogs.ExpectModal("frmNewProfile", [](FormModel& form) { static_cast<FrmNewProfile&>(form).cmdOK.Click(); });
+  OpenMenuAnd(h.main().menuNew);
+  EXPECT_EQ(Stored("Profiles", "Count"), "0");
+  EXPECT_EQ(Stored("Profiles\\0", "DisplayName"), "New Profile");
+}
+
+TEST_F(Profiles, NewWithUnsavedChangesAnsweredNoTwiceCarriesThemIntoTheNewFile) {
+  SetUpProfiles({"Red"}, 0);
+  std::string redBefore = h.home.Read("dos/YELTO/Red.cfg");
+  h.main().txtGamma.setText(".7");
+  h.dialogs.ExpectMessage("Save?", MsgResult::No,
+                          "The profile Red has changed.\r\nSave profile before continuing?");
+  h.dialogs.ExpectModal("frmNewProfile", [](FormModel& form) { static_cast<FrmNewProfile&>(form).cmdOK.Click(); });
+  h.dialogs.ExpectMessage("Save?", MsgResult::No, "This profile has changed.\r\nSave profile before continuing?");
+  OpenMenuAnd(h.main().menuNew);
+  EXPECT_EQ(h.home.Read("dos/YELTO/Red.cfg"), redBefore);
+  EXPECT_NE(h.home.Read("dos/YELTO/p0.cfg").find("gamma .7\r\n"), std::string::npos);
+  EXPECT_EQ(h.state().SettingsChanged, 0);
+}
+
+TEST_F(Profiles, NewFromAChosenCfgFileLaysItsSettingsOverTheWindow) {
+  SetUpProfiles({"Red"}, 0);
+  h.main().UseVBE.setValue(1);
+  h.state().SettingsChanged = 0;
+  h.WriteC("import/Other.cfg", "gamma .6\r\nfoo bar\r\n");
+  h.dialogs.ExpectModal("frmNewProfile", [&](FormModel& form) {
+    auto& dialog = static_cast<FrmNewProfile&>(form);
+    dialog.UseCFG.setValue(1);
+    EXPECT_TRUE(dialog.txtCfgFile.enabled() && dialog.cmdBrowseCFG.enabled());
+    h.dialogs.ExpectFileOpen([](const FileOpenRequest& r) {
+      EXPECT_EQ(r.title, "Select CFG File");
+      EXPECT_EQ(r.filter, "CFG files (*.CFG)|*.cfg|All Files (*.*)|*.*");
+      EXPECT_EQ(r.flags, 4100);
+      return std::string("C:\\IMPORT\\OTHER.CFG");
+    });
+    dialog.cmdBrowseCFG.Click();
+    dialog.cmdOK.Click();
+  });
+  OpenMenuAnd(h.main().menuNew);
+  std::string written = h.home.Read("dos/YELTO/p0.cfg");
+  EXPECT_NE(written.find("gamma .6\r\n"), std::string::npos) << "the chosen file's value";
+  EXPECT_NE(written.find("use_vbe2 1\r\n"), std::string::npos) << "the window's value for a key it lacks";
+  EXPECT_NE(written.find("foo bar\r\n"), std::string::npos);
+}
+
+TEST_F(Profiles, SaveRewritesTheFileOrMakesANewOneWhenItIsGone) {
+  SetUpProfiles({"Red", "Green"}, 0);
+  h.main().txtGamma.setText(".5");
+  OpenMenuAnd(h.main().menuSave);
+  EXPECT_NE(h.home.Read("dos/YELTO/Red.cfg").find("gamma .5\r\n"), std::string::npos);
+  EXPECT_EQ(Stored("Profiles\\0", "CFGFile"), "Red");
+  EXPECT_EQ(h.state().SettingsChanged, 0);
+
+  fs::remove(h.driveC / "YELTO" / "Red.cfg");
+  OpenMenuAnd(h.main().menuSave);
+  EXPECT_EQ(Stored("Profiles\\0", "CFGFile"), "p0");
+  EXPECT_TRUE(fs::exists(h.driveC / "YELTO" / "p0.cfg"));
+}
+
+TEST_F(Profiles, DefaultMarksTheSelectedProfile) {
+  SetUpProfiles({"Red", "Green"}, 0);
+  h.main().ProfileName.setListIndex(1);
+  EXPECT_FALSE(h.main().menuDefault.checked());
+  EXPECT_TRUE(h.main().ProfileName.bold());
+  h.main().ProfileName.DropDown();
+  EXPECT_FALSE(h.main().ProfileName.bold());
+  OpenMenuAnd(h.main().menuDefault);
+  EXPECT_TRUE(h.main().menuDefault.checked());
+  EXPECT_EQ(Stored("Profiles", "Default"), "1");
+  EXPECT_TRUE(h.main().menuProfiles.visible()) << "Default leaves the menu to the timer";
+}
+
+}  // namespace
+}  // namespace yfe
