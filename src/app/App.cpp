@@ -2,7 +2,7 @@
 
 namespace yfe {
 
-App::App(Ports p) : ports(p), frmMain(*this), frmDirSelect(*this), frmEditSetting(*this) {
+App::App(Ports p) : ports(p), frmMain(*this), frmDirSelect(*this), frmEditSetting(*this), frmNewProfile(*this) {
   WireProfiles(*this);
   WireOtherSettings(*this);
   WireTextures(*this);

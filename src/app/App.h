@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/FrmDirSelect.h"
 #include "app/FrmMain.h"
+#include "app/FrmNewProfile.h"
 #include "app/Ports.h"
 #include "cfg/FrmEditSetting.h"
 #include "common/DosDriveView.h"
@@ -33,6 +34,7 @@ class App {
   FrmMain frmMain;
   FrmDirSelect frmDirSelect;
   FrmEditSetting frmEditSetting;
+  FrmNewProfile frmNewProfile;
 
   // Shorthands for the ports most code uses.
   SettingsStore& store() { return ports.store; }

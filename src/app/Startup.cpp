@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "launch/DosBoxSettings.h"
 #include "app/CommandLine.h"
 #include "app/MapHeader.h"
 #include "cfg/CfgReader.h"
@@ -179,6 +180,8 @@ void ShowMainWindow(App& app) {
 StartupOutcome RunStartup(App& app) {
   auto& state = app.state;
   app.frmSplash.Show();
+  // The DOS drives first: every path below is read through them.
+  LoadDosBoxSettings(app);
   state.MapFileCount = -1;
   state.ProfileMenuOpen = 0;
   SetTempDir(app);

@@ -16,13 +16,6 @@ namespace {
 // DOS keeps at most this many characters of a command line.
 constexpr std::size_t kDosCommandLimit = 126;
 
-// The current profile's CFG file; afterwards the controls hold no unsaved change.
-int SaveProfileFile(App& app) {
-  if (SaveCFGFile(app, app.state.CfgName) != 0) return -1;
-  app.state.SettingsChanged = 0;
-  return 0;
-}
-
 bool GoOnDespiteLength(App& app, const std::string& editorLine) {
   if (editorLine.size() <= kDosCommandLimit) return true;
   auto answer = app.dialogs().MessageBox(
@@ -49,7 +42,7 @@ int LaunchYelto(App& app) {
   if (!inputs) return -1;
   if (!GoOnDespiteLength(app, EditorLine(*inputs))) return -1;
 
-  if (SaveProfileFile(app) != 0) return -1;
+  if (SaveProfile(app) != 0) return -1;
   if (WriteBatchFile(app, *inputs) != 0) return -1;
   if (app.frmMain.CreateBackups.value() == 1 && !GoOnDespiteBackups(app, BackupMapFiles(app))) return -1;
   app.ports.waiter.Wait(1000);
@@ -62,7 +55,7 @@ void RunYelto(App& app) {
   SaveAllSettings(app);
   if (SaveBatchFile(app) != 0) return;
   if (SaveCFGFile(app) != 0) return;
-  if (SaveProfileFile(app) != 0) return;
+  if (SaveProfile(app) != 0) return;
   if (LaunchYelto(app) != 0) return;
   app.frmMain.Close();
 }

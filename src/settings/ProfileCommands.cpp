@@ -7,12 +7,11 @@
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "settings/FrontEndSettings.h"
+#include "settings/Profiles.h"
 
 namespace yfe {
 
 namespace {
-
-std::string ProfileSection(int index) { return "Profiles\\" + std::to_string(index); }
 
 // Asks whether to save the changed profile first; false when the user cancelled.
 bool AskToSaveBeforeNew(App& app) {

@@ -4,6 +4,7 @@
 #include "cfg/CfgReader.h"
 #include "cfg/CfgWriter.h"
 #include "common/TextProcs.h"
+#include "settings/ProfileCommands.h"
 
 namespace yfe {
 
@@ -60,6 +61,7 @@ void ProfileNameDropDown(App& app) { app.frmMain.ProfileName.setBold(false); }
 void WireProfiles(App& app) {
   app.frmMain.ProfileName.onClick = [&app] { SwitchProfile(app); };
   app.frmMain.ProfileName.onDropDown = [&app] { ProfileNameDropDown(app); };
+  WireProfileMenu(app);
 }
 
 }  // namespace yfe
