@@ -65,12 +65,18 @@ bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
   std::vector<std::pair<std::string, bool>> folders;
   for (; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    std::error_code typeError;
-    if (it->is_directory(typeError)) {
-      folders.emplace_back(std::move(name), it->is_symlink(typeError));
-    } else if (EndsWithNoCase(name, ".wal") && it->is_regular_file(typeError)) {
+    bool isFolder = it->is_directory(ec);
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+      ec.clear();  // a link to nothing is neither a folder nor a file
+      continue;
+    }
+    if (ec) break;
+    if (isFolder) {
+      folders.emplace_back(std::move(name), it->is_symlink(ec));
+    } else if (EndsWithNoCase(name, ".wal") && it->is_regular_file(ec)) {
       listing.files.push_back(std::move(name));
     }
+    if (ec) break;
   }
   if (ec) {
     app_.dialogs().MessageBox("Cannot read the folder " + folder.text + ": " + ec.message(), "Yelto_fe",
@@ -89,7 +95,7 @@ bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
 bool DirWalk::OnCurrentPath(const fs::path& folder) {
   std::error_code ec;
   fs::path target = fs::canonical(folder, ec);
-  if (ec) return true;  // a link that leads nowhere readable is not followed
+  if (ec) return false;  // not known: the listing then reports what is wrong with it
   for (Folder& above : path_) {
     if (!above.canonical) above.canonical = fs::canonical(above.host, ec);
     if (*above.canonical == target) return true;

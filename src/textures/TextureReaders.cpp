@@ -15,15 +15,17 @@ namespace {
 using Library = int32_t (*)(const char*, const char*);
 using LineRule = bool (*)(std::string_view, std::string&);
 
-// Lets pending window events run every 50 ms of work, not for every line.
+// Lets pending window events run while a long list is read: after the first few hundred lines,
+// then every 50 ms of work, not for every line.
 class EventCadence {
  public:
-  explicit EventCadence(EventPump& events) : events_(events), last_(Clock::now()) {}
+  explicit EventCadence(EventPump& events) : events_(events) {}
   void Tick() {
     if (++lines_ % 256 != 0) return;
     auto now = Clock::now();
-    if (now - last_ < std::chrono::milliseconds(50)) return;
+    if (pumped_ && now - last_ < std::chrono::milliseconds(50)) return;
     events_.ProcessEvents();
+    pumped_ = true;
     last_ = Clock::now();
   }
 
@@ -31,6 +33,7 @@ class EventCadence {
   using Clock = std::chrono::steady_clock;
   EventPump& events_;
   Clock::time_point last_;
+  bool pumped_ = false;
   unsigned lines_ = 0;
 };
 
