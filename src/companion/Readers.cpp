@@ -5,7 +5,6 @@
 // checked against the file's real size before anything is allocated for it.
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "ListFile.h"
 #include "SourceFile.h"
@@ -52,20 +51,20 @@ int32_t ReadNames(const Layout& layout, const char* source, const char* listFile
   SourceFile file(source);
   if (!file.ok()) return YFE_ERR_READ;
   if (file.size() < kHeaderSize) return YFE_ERR_TOO_SHORT;
-  std::vector<unsigned char> bytes;
-  if (!file.Read(0, kHeaderSize, bytes)) return YFE_ERR_READ;
-  if (std::memcmp(bytes.data(), layout.magic, 4) != 0) return YFE_ERR_MAGIC;
+  auto header = file.Read(0, kHeaderSize);
+  if (!header) return YFE_ERR_READ;
+  if (std::memcmp(header.get(), layout.magic, 4) != 0) return YFE_ERR_MAGIC;
 
   std::int64_t offset = 0, count = 0;
-  if (int32_t located = LocateDirectory(layout, bytes.data(), file.size(), offset, count); located < 0)
+  if (int32_t located = LocateDirectory(layout, header.get(), file.size(), offset, count); located < 0)
     return located;
-  if (!file.Read(static_cast<std::uint64_t>(offset), static_cast<std::size_t>(count) * layout.entrySize, bytes))
-    return YFE_ERR_READ;
+  auto directory = file.Read(static_cast<std::uint64_t>(offset), static_cast<std::size_t>(count) * layout.entrySize);
+  if (!directory) return YFE_ERR_READ;
 
   std::string text, name;
   text.reserve(static_cast<std::size_t>(count) * 16);
   for (std::int64_t i = 0; i < count; ++i) {
-    const unsigned char* entry = bytes.data() + i * std::int64_t(layout.entrySize);
+    const unsigned char* entry = directory.get() + i * std::int64_t(layout.entrySize);
     if (!InsideFile(Int32At(entry + layout.dataOffset), Int32At(entry + layout.dataOffset + 4), file.size()))
       return YFE_ERR_ENTRY_OUTSIDE;
     if (!NameInField(entry + layout.nameOffset, layout.nameWidth, name)) return YFE_ERR_NAME;

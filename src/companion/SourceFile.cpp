@@ -28,12 +28,13 @@ SourceFile::~SourceFile() {
   if (file_) std::fclose(file_);
 }
 
-bool SourceFile::Read(std::uint64_t offset, std::size_t length, std::vector<unsigned char>& out) {
-  out.resize(length);
-  if (length == 0) return true;
+std::unique_ptr<unsigned char[]> SourceFile::Read(std::uint64_t offset, std::size_t length) {
+  auto bytes = std::make_unique_for_overwrite<unsigned char[]>(length == 0 ? 1 : length);
+  if (length == 0) return bytes;
   if (offset > static_cast<std::uint64_t>(LONG_MAX) || std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
-    return false;
-  return std::fread(out.data(), 1, length, file_) == length;
+    return nullptr;
+  if (std::fread(bytes.get(), 1, length, file_) != length) return nullptr;
+  return bytes;
 }
 
 bool NameInField(const unsigned char* field, std::size_t width, std::string& name) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,10 @@ class SourceFile {
 
   bool ok() const { return file_ != nullptr; }
   std::uint64_t size() const { return size_; }
-  // Reads `length` bytes at `offset` into `out`; false unless all of them could be read.
-  // The caller has checked that the range lies inside the file.
-  bool Read(std::uint64_t offset, std::size_t length, std::vector<unsigned char>& out);
+  // The `length` bytes at `offset` (left uninitialised until read: a directory can be large);
+  // null unless all of them could be read. The caller has checked that the range lies inside
+  // the file.
+  std::unique_ptr<unsigned char[]> Read(std::uint64_t offset, std::size_t length);
 
  private:
   std::FILE* file_ = nullptr;

@@ -37,6 +37,18 @@ class EventCadence {
   unsigned lines_ = 0;
 };
 
+// The next line of `rest` (ended by CR LF, LF or CR), which loses it and its line end.
+std::string_view NextLine(std::string_view& rest) {
+  std::size_t end = rest.find_first_of("\r\n");
+  std::string_view line = rest.substr(0, end);
+  if (end == std::string_view::npos) {
+    rest = {};
+  } else {
+    rest.remove_prefix(end + (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1));
+  }
+  return line;
+}
+
 std::string HostText(const DosDriveView& drives, const std::string& path) {
   auto host = drives.Resolve(path);
   return host ? host->string() : std::string();
@@ -62,7 +74,9 @@ RefreshResult ReadTextureNames(App& app, const std::string& source, Library libr
   std::vector<std::string> names;
   std::string name;
   EventCadence cadence(app.ports.events);
-  for (std::string_view line : SplitLines(*contents)) {
+  std::string_view rest = *contents;
+  while (!rest.empty()) {
+    std::string_view line = NextLine(rest);
     cadence.Tick();
     if (!rule(line, name)) continue;
     if (names.size() >= static_cast<std::size_t>(ListBox::kCapacity)) break;
