@@ -52,8 +52,8 @@ class NoEvents : public EventPump {
 };
 class NoAssociation : public Association {
  public:
-  void AssociateMapFiles() override {}
-  void UnassociateMapFiles() override {}
+  std::string AssociateMapFiles() override { return "not available while listing textures"; }
+  std::string UnassociateMapFiles() override { return "not available while listing textures"; }
 };
 
 // A folder of its own for the list file, so that listers running side by side never share one;
