@@ -187,6 +187,9 @@ class FrmMain : public FormModel {
   Button cmdChangeDrive{"cmdChangeDrive", "Change", {4050, 1590, 705, 315}};
   Button cmdRemoveDrive{"cmdRemoveDrive", "Remove", {4050, 1950, 705, 315}};
 
+  // Hidden text buffer written whole to a file: the texture list file and WriteIniValue.
+  TextBox txtFileContents{"txtFileContents", {}};
+
   // Events that views and code deliver.
   void LostFocus();  // the window lost the focus
   void MouseDown(bool ctrl, bool alt, bool shift);

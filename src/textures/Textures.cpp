@@ -1,8 +1,86 @@
+// The buttons and the Click of the texture source list and the model PAK list.
+#include "textures/Textures.h"
+
 #include "app/App.h"
+#include "common/TextProcs.h"
 
 namespace yfe {
 
-// The texture source lists' buttons and the texture-name list.
-void WireTextures(App&) {}
+namespace {
+
+void RemoveEmptyEntries(ListBox& list) {
+  for (int i = list.count() - 1; i >= 0; --i)
+    if (list.entry(i).empty()) list.RemoveItem(i);
+}
+
+// Removes the selected entry; true when one was removed.
+bool RemoveSelected(ListBox& list) {
+  if (list.listIndex() < 0) return false;
+  list.RemoveItem(list.listIndex());
+  return true;
+}
+
+// Steps up to the removal of empty entries: a failure anywhere ends them early.
+void AddTextureSourceSteps(App& app) {
+  FrmMain& m = app.frmMain;
+  FileOpenRequest request{"", "Select a Texture Source", "WAD2 files (*.WAD)|*.wad", 0, 4100};
+  if (m.GameEngine.text() == "Quake 2") {
+    request.flags = 4;
+    request.filter = "Quake 2 texture files (*.WAL)|*.wal|Quake 2 Pak Files (*.PAK)|*.pak|All Files (*.*)|*.*";
+  }
+  std::optional<std::string> chosen = app.dialogs().FileOpen(request);
+  if (!chosen) return;
+  std::string add = *chosen;
+  if (!RefreshTextureList(app, add).ok()) return;
+  ReplaceAll(add, "\\", "/");
+  if (m.TextureSourceList.AddItem(add) < 0) return;
+  app.state.SettingsChanged = 1;
+}
+
+void AddMDLPakSteps(App& app) {
+  FileOpenRequest request{"", "Browse PAK File", "Quake PAK files (*.PAK)|*.pak|All Files (*.*)|*.*", 0, 4100};
+  std::optional<std::string> chosen = app.dialogs().FileOpen(request);
+  if (!chosen) return;
+  std::string add = *chosen;
+  ReplaceAll(add, "\\", "/");
+  if (app.frmMain.MDLPakList.AddItem(add) < 0) return;
+  app.state.SettingsChanged = 1;
+}
+
+}  // namespace
+
+void AddTextureSource(App& app) {
+  AddTextureSourceSteps(app);
+  RemoveEmptyEntries(app.frmMain.TextureSourceList);
+}
+
+void DelTextureSource(App& app) {
+  if (RemoveSelected(app.frmMain.TextureSourceList)) app.state.SettingsChanged = 1;
+}
+
+void SelectTextureSource(App& app) {
+  const ListBox& list = app.frmMain.TextureSourceList;
+  if (list.listIndex() < 0) return;
+  std::string copy = list.entry(list.listIndex());
+  RefreshTextureList(app, copy);
+}
+
+void AddMDLPak(App& app) {
+  AddMDLPakSteps(app);
+  RemoveEmptyEntries(app.frmMain.MDLPakList);
+}
+
+void DelMDLPak(App& app) {
+  if (RemoveSelected(app.frmMain.MDLPakList)) app.state.SettingsChanged = 1;
+}
+
+void WireTextures(App& app) {
+  FrmMain& m = app.frmMain;
+  m.cmdAddWad.onClick = [&app] { AddTextureSource(app); };
+  m.cmdDelWad.onClick = [&app] { DelTextureSource(app); };
+  m.TextureSourceList.onClick = [&app] { SelectTextureSource(app); };
+  m.cmdAddMDLPak.onClick = [&app] { AddMDLPak(app); };
+  m.cmdDelMDLPak.onClick = [&app] { DelMDLPak(app); };
+}
 
 }  // namespace yfe

@@ -1,0 +1,41 @@
+#include "ListFile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace yfe::companion {
+
+namespace {
+
+// Opens a new file beside the target that did not exist before ("x": exclusive creation).
+std::FILE* OpenFreshSibling(const std::string& target, std::string& name) {
+  std::mt19937_64 random(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                         reinterpret_cast<std::uintptr_t>(&name));
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    name = target + ".~" + std::to_string(random() % 1000000000ULL);
+    if (std::FILE* file = std::fopen(name.c_str(), "wbx")) return file;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ReplaceListFile(const char* listFile, const std::string& text) {
+  if (!listFile || !*listFile) return false;
+  std::string temp;
+  std::FILE* file = OpenFreshSibling(listFile, temp);
+  if (!file) return false;
+  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  written = std::fclose(file) == 0 && written;
+  std::error_code ec;
+  if (written) std::filesystem::rename(temp, listFile, ec);
+  if (!written || ec) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace yfe::companion

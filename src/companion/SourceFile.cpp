@@ -1,0 +1,47 @@
+#include "SourceFile.h"
+
+#include <climits>
+#include <cstring>
+
+namespace yfe::companion {
+
+SourceFile::SourceFile(const char* path) {
+  if (!path || !*path) return;
+  file_ = std::fopen(path, "rb");
+  if (!file_) return;
+  // The size by seeking to the end; a folder or a stream that cannot seek is not a source.
+  if (std::fseek(file_, 0, SEEK_END) != 0) {
+    std::fclose(file_);
+    file_ = nullptr;
+    return;
+  }
+  long end = std::ftell(file_);
+  if (end < 0) {
+    std::fclose(file_);
+    file_ = nullptr;
+    return;
+  }
+  size_ = static_cast<std::uint64_t>(end);
+}
+
+SourceFile::~SourceFile() {
+  if (file_) std::fclose(file_);
+}
+
+std::unique_ptr<unsigned char[]> SourceFile::Read(std::uint64_t offset, std::size_t length) {
+  auto bytes = std::make_unique_for_overwrite<unsigned char[]>(length == 0 ? 1 : length);
+  if (length == 0) return bytes;
+  if (offset > static_cast<std::uint64_t>(LONG_MAX) || std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
+    return nullptr;
+  if (std::fread(bytes.get(), 1, length, file_) != length) return nullptr;
+  return bytes;
+}
+
+bool NameInField(const unsigned char* field, std::size_t width, std::string& name) {
+  const void* nul = std::memchr(field, 0, width);
+  if (!nul) return false;
+  name.assign(reinterpret_cast<const char*>(field), static_cast<const unsigned char*>(nul) - field);
+  return true;
+}
+
+}  // namespace yfe::companion

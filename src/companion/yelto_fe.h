@@ -1,0 +1,45 @@
+/* The companion library yelto_fe: texture names of WAD2 and PAK files, behind a C ABI.
+ *
+ * Both functions take NUL-terminated 8-bit paths: the source file and the list file. On success
+ * the list file is replaced, atomically, by the names found, one per line, each line ended by
+ * LF, and the result is the number of names written. On failure the list file is left as it was
+ * and the result is one of the negative codes below. A malformed file never makes them crash,
+ * hang or allocate more than the file's own size. */
+#ifndef YELTO_FE_H
+#define YELTO_FE_H
+
+#include <stdint.h>
+
+#if defined(_WIN32)
+#define YFE_API __declspec(dllexport)
+#else
+#define YFE_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum {
+  YFE_ERR_ARGUMENT = -1,          /* a path is missing or empty */
+  YFE_ERR_READ = -2,              /* the source cannot be opened or read */
+  YFE_ERR_TOO_SHORT = -3,         /* the file is shorter than its header */
+  YFE_ERR_MAGIC = -4,             /* not "WAD2" or "PACK" */
+  YFE_ERR_DIRECTORY_OUTSIDE = -5, /* the directory starts outside the file */
+  YFE_ERR_DIRECTORY_SIZE = -6,    /* the entry count or directory size does not fit the file */
+  YFE_ERR_ENTRY_OUTSIDE = -7,     /* an entry's data lies outside the file */
+  YFE_ERR_NAME = -8,              /* a name fills its field without a NUL */
+  YFE_ERR_WRITE = -9              /* the list file cannot be written */
+};
+
+/* Every lump name of a WAD2 file, in directory order. */
+YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile);
+
+/* Every member path of a PAK file, in directory order. */
+YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

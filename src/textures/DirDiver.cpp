@@ -1,0 +1,115 @@
+#include "textures/DirDiver.h"
+
+#include <algorithm>
+
+#include "app/App.h"
+#include "common/TextProcs.h"
+#include "textures/Textures.h"
+
+namespace fs = std::filesystem;
+
+namespace yfe {
+
+namespace {
+
+// The folder's path as the walk reports it: without a final backslash, except a root such as
+// C:\ that is nothing but its backslash.
+std::string FolderText(std::string text) {
+  if (text.size() > 3 && text.back() == '\\') text.pop_back();
+  return text;
+}
+
+std::string Below(const std::string& folder, const std::string& name) {
+  return folder.back() == '\\' ? folder + name : folder + '\\' + name;
+}
+
+}  // namespace
+
+DirWalk::DirWalk(App& app, std::string rootText, fs::path rootHost) : app_(app), rootText_(std::move(rootText)) {
+  path_.push_back({FolderText(rootText_), std::move(rootHost), std::nullopt});
+}
+
+void DirWalk::Run() { DirDiver(); }
+
+int DirWalk::DirDiver() {
+  Listing listing;
+  if (!ListFolder(path_.back(), listing)) return -1;
+  // Subfolders from the last to the first, each completely before the next.
+  for (std::size_t k = listing.folders.size(); k > 0; --k) {
+    const Folder& here = path_.back();
+    Folder child{Below(here.text, listing.folders[k - 1]), here.host / listing.folders[k - 1], std::nullopt};
+    // Only a link can lead back up the tree: a folder already on the current path is not
+    // entered again.
+    if (listing.folderIsLink[k - 1] && OnCurrentPath(child.host)) continue;
+    path_.push_back(std::move(child));
+    int result = DirDiver();
+    path_.pop_back();
+    if (result < 0) return -1;
+  }
+  // Then this folder's own files, after everything below it.
+  const std::string& folder = path_.back().text;
+  std::string prefix = folder.back() == '\\' ? folder : folder + '\\';
+  for (const std::string& file : listing.files) {
+    std::string name = prefix + file;
+    if (name.compare(0, rootText_.size(), rootText_) == 0) name.erase(0, rootText_.size());
+    ReplaceAll(name, ".wal", "");
+    ReplaceAll(name, ".WAL", "");
+    if (!AddName(std::move(name))) return -1;
+  }
+  return 0;
+}
+
+bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
+  std::error_code ec;
+  fs::directory_iterator it(folder.host, ec), end;
+  std::vector<std::pair<std::string, bool>> folders;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    bool isFolder = it->is_directory(ec);
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+      ec.clear();  // a link to nothing is neither a folder nor a file
+      continue;
+    }
+    if (ec) break;
+    if (isFolder) {
+      folders.emplace_back(std::move(name), it->is_symlink(ec));
+    } else if (EndsWithNoCase(name, ".wal") && it->is_regular_file(ec)) {
+      listing.files.push_back(std::move(name));
+    }
+    if (ec) break;
+  }
+  if (ec) {
+    app_.dialogs().MessageBox("Cannot read the folder " + folder.text + ": " + ec.message(), "Yelto_fe",
+                              MsgIcon::None, MsgButtons::OK);
+    return false;
+  }
+  std::sort(folders.begin(), folders.end());
+  std::sort(listing.files.begin(), listing.files.end());
+  for (auto& [name, isLink] : folders) {
+    listing.folders.push_back(std::move(name));
+    listing.folderIsLink.push_back(isLink);
+  }
+  return true;
+}
+
+bool DirWalk::OnCurrentPath(const fs::path& folder) {
+  std::error_code ec;
+  fs::path target = fs::canonical(folder, ec);
+  if (ec) return false;  // not known: the listing then reports what is wrong with it
+  for (Folder& above : path_) {
+    if (!above.canonical) above.canonical = fs::canonical(above.host, ec);
+    if (*above.canonical == target) return true;
+  }
+  return false;
+}
+
+bool DirWalk::AddName(std::string name) {
+  if (names_.size() >= static_cast<std::size_t>(ListBox::kCapacity)) {
+    app_.dialogs().MessageBox(kListFullMessage, "Yelto_fe", MsgIcon::None, MsgButtons::OK);
+    return false;
+  }
+  names_.push_back(std::move(name));
+  return true;
+}
+
+}  // namespace yfe

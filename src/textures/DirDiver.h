@@ -1,0 +1,47 @@
+// The walk of a folder tree of Quake 2 texture files (.WAL) that fills TextureName.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace yfe {
+
+class App;
+
+class DirWalk {
+ public:
+  // `rootText` is the walk's root as the refresh computed it, ending with a backslash, and
+  // `rootHost` the host folder it names.
+  DirWalk(App& app, std::string rootText, std::filesystem::path rootHost);
+
+  // Walks the whole tree. The names gathered so far stay when the walk is abandoned: because
+  // the list is full, or because a folder could not be read (the reason is shown to the user).
+  void Run();
+  std::vector<std::string>& names() { return names_; }
+
+ private:
+  struct Folder {
+    std::string text;             // the folder in the root's form, backslash-separated
+    std::filesystem::path host;   // where it lies on the host
+    std::optional<std::filesystem::path> canonical;  // worked out only when a link needs it
+  };
+  struct Listing {
+    std::vector<std::string> folders, files;
+    std::vector<bool> folderIsLink;
+  };
+
+  // Walks the deepest folder of `path_` and everything below it: 0 when done, -1 when
+  // abandoned.
+  int DirDiver();
+  bool ListFolder(const Folder& folder, Listing& listing);
+  bool OnCurrentPath(const std::filesystem::path& folder);
+  bool AddName(std::string name);
+
+  App& app_;
+  std::string rootText_;
+  std::vector<Folder> path_;  // the folders from the root down to the one being walked
+  std::vector<std::string> names_;
+};
+
+}  // namespace yfe

@@ -1,0 +1,108 @@
+// The companion library's readers on real WAD2 and PAK files and on one crafted file per
+// failure mode.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+#include "yelto_fe.h"
+
+namespace yfe::test {
+namespace {
+
+using Reader = int32_t (*)(const char*, const char*);
+
+const fs::path kTestData = YFE_TESTDATA;
+const fs::path kFixtures = YFE_FIXTURES;
+
+class CompanionTest : public ::testing::Test {
+ protected:
+  CompanionTest() { list = folder.Write("list.tmp", "previous\n"); }
+  int32_t Read(Reader reader, const fs::path& source) { return reader(source.c_str(), list.c_str()); }
+  std::string ListText() const { return folder.Read("list.tmp"); }
+  TempFolder folder;
+  fs::path list;
+};
+
+struct Malformed {
+  const char* file;
+  Reader reader;
+  int32_t expected;
+};
+
+TEST_F(CompanionTest, MalformedFilesFailWithTheirCodeAndLeaveTheListFileAlone) {
+  const Malformed cases[] = {
+      {"short.wad", ReadWadTextures, YFE_ERR_TOO_SHORT},
+      {"wad3.wad", ReadWadTextures, YFE_ERR_MAGIC},
+      {"directory_outside.wad", ReadWadTextures, YFE_ERR_DIRECTORY_OUTSIDE},
+      {"count_too_big.wad", ReadWadTextures, YFE_ERR_DIRECTORY_SIZE},
+      {"negative_count.wad", ReadWadTextures, YFE_ERR_DIRECTORY_SIZE},
+      {"entry_outside.wad", ReadWadTextures, YFE_ERR_ENTRY_OUTSIDE},
+      {"negative_entry.wad", ReadWadTextures, YFE_ERR_ENTRY_OUTSIDE},
+      {"name_unterminated.wad", ReadWadTextures, YFE_ERR_NAME},
+      {"short.pak", ReadPakTextures, YFE_ERR_TOO_SHORT},
+      {"wrong_magic.pak", ReadPakTextures, YFE_ERR_MAGIC},
+      {"directory_outside.pak", ReadPakTextures, YFE_ERR_DIRECTORY_OUTSIDE},
+      {"directory_too_long.pak", ReadPakTextures, YFE_ERR_DIRECTORY_SIZE},
+      {"directory_ragged.pak", ReadPakTextures, YFE_ERR_DIRECTORY_SIZE},
+      {"entry_outside.pak", ReadPakTextures, YFE_ERR_ENTRY_OUTSIDE},
+      {"name_unterminated.pak", ReadPakTextures, YFE_ERR_NAME},
+      // A PAK is not a WAD2 file, nor the other way round.
+      {"wad3.wad", ReadPakTextures, YFE_ERR_MAGIC},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(Read(c.reader, kFixtures / c.file), c.expected);
+    EXPECT_EQ(ListText(), "previous\n");
+  }
+  EXPECT_EQ(Read(ReadWadTextures, kTestData / "wad/hlwad.wad"), YFE_ERR_MAGIC) << "a WAD3 file is not WAD2";
+  EXPECT_EQ(Read(ReadPakTextures, kTestData / "wad/fence.wad"), YFE_ERR_MAGIC);
+}
+
+TEST_F(CompanionTest, RealWadFilesListEveryLumpName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fence.wad", "{trigger\n"},
+      {"hintskip.wad", "skip\nhint\nhintskip\n*waterskip\n"},
+      {"origin.wad", "origin\n"},
+      {"q1_wad_mapname.wad", "{trigger\n"},
+  };
+  for (const auto& [file, names] : cases) {
+    SCOPED_TRACE(file);
+    std::string text = names;
+    EXPECT_EQ(Read(ReadWadTextures, kTestData / "wad" / file), std::count(text.begin(), text.end(), '\n'));
+    EXPECT_EQ(ListText(), text);
+  }
+}
+
+TEST_F(CompanionTest, RealPakFileListsEveryMemberPath) {
+  EXPECT_EQ(Read(ReadPakTextures, kTestData / "pak/quakespasm.pak"), 8);
+  EXPECT_EQ(ListText(),
+            "gfx/conback.lmp\nmaps/e1m1@c49d.ent\nmaps/e1m2@0caa.ent\nmaps/e1m4@958e.ent\nmaps/e2m2@fbfe.ent\n"
+            "maps/e2m3@237a.ent\nmaps/e2m7@10a8.ent\ndefault.cfg\n");
+}
+
+TEST_F(CompanionTest, UnreadableSourcesAndUnwritableListFilesFail) {
+  EXPECT_EQ(Read(ReadWadTextures, folder.path() / "missing.wad"), YFE_ERR_READ);
+  EXPECT_LT(Read(ReadWadTextures, folder.path()), 0) << "a folder is not a source";
+  EXPECT_EQ(ReadWadTextures(nullptr, list.c_str()), YFE_ERR_ARGUMENT);
+  EXPECT_EQ(ReadPakTextures((kTestData / "pak/quakespasm.pak").c_str(), ""), YFE_ERR_ARGUMENT);
+  EXPECT_EQ(ListText(), "previous\n");
+
+  fs::path nowhere = folder.path() / "no-folder" / "list.tmp";
+  EXPECT_EQ(ReadWadTextures((kTestData / "wad/fence.wad").c_str(), nowhere.c_str()), YFE_ERR_WRITE);
+}
+
+TEST_F(CompanionTest, AListFileThatIsALinkIsReplacedNotFollowed) {
+  fs::path victim = folder.Write("victim.txt", "keep me\n");
+  fs::remove(list);
+  fs::create_symlink(victim, list);
+  ASSERT_EQ(Read(ReadWadTextures, kTestData / "wad/fence.wad"), 1);
+  EXPECT_EQ(folder.Read("victim.txt"), "keep me\n");
+  EXPECT_FALSE(fs::is_symlink(list));
+  EXPECT_EQ(ListText(), "{trigger\n");
+  // Nothing but the two files is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+}  // namespace
+}  // namespace yfe::test

@@ -1,0 +1,110 @@
+// The directory walk under "Quake 2": names relative to the root, the .WAL endings, the list's
+// capacity, link loops and folders that cannot be read.
+#include "TextureFixture.h"
+
+namespace yfe::test {
+namespace {
+
+class DirDiverTest : public TextureTest {
+ protected:
+  DirDiverTest() { Game("Quake 2"); }
+  Names Walk(std::string source) {
+    EXPECT_TRUE(RefreshTextureList(*h.app, source).ok());
+    return ShownNames();
+  }
+};
+
+TEST_F(DirDiverTest, NamesAreRelativeToTheRootWithOnlyExactWalEndingsRemoved) {
+  Touch({"Q2/textures/a.wal.wal", "Q2/textures/ROCK.Wal", "Q2/textures/e1u1/floor1_1.WAL",
+         "Q2/textures/e1u1/notes.txt", "Q2/textures/e1u1/deep/x.wal", "Q2/textures/dir.wal/y.wal"});
+  std::string source = "C:/Q2/textures/";
+  EXPECT_TRUE(RefreshTextureList(*h.app, source).ok());
+  EXPECT_EQ(source, "C:/Q2/textures/");
+  EXPECT_EQ(ShownNames(), (Names{"a", "dir\\y", "e1u1\\deep\\x", "e1u1\\floor1_1", "ROCK.Wal"}));
+}
+
+TEST_F(DirDiverTest, TheRootIsFoundWithoutRegardToCaseAndNamesKeepItsForm) {
+  Touch({"Q2/Textures/E1U1/floor1_1.wal"});
+  EXPECT_EQ(Walk("c:\\q2\\TEXTURES\\"), (Names{"E1U1\\floor1_1"}));
+}
+
+TEST_F(DirDiverTest, AnEntryWithoutTrailingSlashIsWalkedFromItsParent) {
+  Touch({"Q2/textures/e1u1/floor1_1.wal", "Q2/other/x.wal"});
+  std::string source = "C:/Q2/textures";
+  EXPECT_TRUE(RefreshTextureList(*h.app, source).ok());
+  EXPECT_EQ(source, "C:/Q2/");
+  EXPECT_EQ(ShownNames(), (Names{"other\\x", "textures\\e1u1\\floor1_1"}));
+}
+
+TEST_F(DirDiverTest, ADriveRootAndAHostFolderAreWalkedToo) {
+  Touch({"a.wal", "Q2/b.wal"});
+  EXPECT_EQ(Walk("C:\\"), (Names{"a", "Q2\\b"}));
+  std::string host = h.driveC.string() + "/Q2/";
+  EXPECT_EQ(Walk(host), (Names{"b"}));
+}
+
+TEST_F(DirDiverTest, TheRootTextIsRemovedOnlyFromTheFront) {
+  // A relative root recurs below itself: only its leading occurrence goes.
+  Touch({"t/sub/t/x.wal"});
+  fs::path before = fs::current_path();
+  fs::current_path(h.driveC);
+  Names names = Walk("t/");
+  fs::current_path(before);
+  EXPECT_EQ(names, (Names{"sub\\t\\x"}));
+}
+
+TEST_F(DirDiverTest, ReplacesTheNamesAndKeepsTheTypedText) {
+  Touch({"Q2/a.wal"});
+  m().TextureName.SetEntries({"old"});
+  m().TextureName.setText("typed");
+  h.state().SettingsChanged = 0;
+  EXPECT_EQ(Walk("C:/Q2/"), (Names{"a"}));
+  EXPECT_EQ(m().TextureName.text(), "typed");
+  EXPECT_EQ(h.state().SettingsChanged, 1);
+}
+
+TEST_F(DirDiverTest, AFullListShowsAMessageAndAbandonsTheWalk) {
+  // Each folder's files are listed after the folders below it, so "a" is reached last.
+  for (int folder = 0; folder < 33; ++folder)
+    for (int file = 0; file < 1000; ++file)
+      h.WriteC("T/f" + std::to_string(100 + folder) + "/" + std::to_string(file) + ".wal", "");
+  Touch({"T/a.wal"});
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK, "You've filled the list box. Abandoning search...");
+  Names names = Walk("C:/T/");
+  EXPECT_EQ(h.dialogs.shown.at(0).icon, MsgIcon::None);
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(ListBox::kCapacity));
+  EXPECT_EQ(std::count(names.begin(), names.end(), "a"), 0);
+}
+
+TEST_F(DirDiverTest, LinksBackUpTheTreeOrToNothingAreNotFollowed) {
+  Touch({"Q2/t/a/x.wal", "Q2/shared/y.wal"});
+  fs::create_directory_symlink("..", h.driveC / "Q2/t/a/up");
+  fs::create_directory_symlink(h.driveC / "Q2/shared", h.driveC / "Q2/t/link");
+  fs::create_symlink(h.driveC / "gone.wal", h.driveC / "Q2/t/dangling.wal");
+  EXPECT_EQ(Walk("C:/Q2/t/"), (Names{"a\\x", "link\\y"}));
+}
+
+TEST_F(DirDiverTest, AFolderThatCannotBeReadIsReportedAndTheProgramGoesOn) {
+  // Links through long-named folders make a path longer than the system takes: its listing
+  // fails even for an administrator. Folders are walked last to first, so "e1u1" comes first.
+  Touch({"Q2/t/e1u1/x.wal", "Q2/t/top.wal"});
+  const std::string longName(200, 'z');
+  fs::path previous = h.driveC / "Q2/t";
+  for (int i = 0; i < 25; ++i) {
+    fs::path real = h.driveC / ("L" + std::to_string(i));
+    fs::create_directories(real);
+    fs::create_directory_symlink(real, previous / (i == 0 ? "a" + longName : longName));
+    previous = real;
+  }
+  m().txtFileContents.setText("unsaved");
+  h.state().SettingsChanged = 1;
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
+  Names names = Walk("C:/Q2/t/");
+  ASSERT_EQ(h.dialogs.shown.size(), 1u);
+  EXPECT_NE(h.dialogs.shown[0].text.find("File name too long"), std::string::npos) << h.dialogs.shown[0].text;
+  EXPECT_EQ(names, (Names{"e1u1\\x"})) << "names found before stay; the rest is abandoned";
+  EXPECT_EQ(h.state().SettingsChanged, 1);
+}
+
+}  // namespace
+}  // namespace yfe::test
