@@ -5,15 +5,21 @@
 namespace yfe {
 
 namespace {
-// A sorted list orders its entries alphabetically without regard to letter case.
+// A sorted list orders its entries alphabetically without regard to letter case; entries that
+// differ only in case keep their byte order. One pass over the common prefix.
 bool SortedLess(const std::string& a, const std::string& b) {
-  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-  auto diff = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                           [&](char x, char y) { return lower(x) < lower(y); });
-  if (diff) return true;
-  auto reverse = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                              [&](char x, char y) { return lower(x) < lower(y); });
-  return !reverse && a < b;
+  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+  std::size_t n = std::min(a.size(), b.size());
+  int byteOrder = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x == y) continue;
+    unsigned char lx = lower(x), ly = lower(y);
+    if (lx != ly) return lx < ly;
+    if (byteOrder == 0) byteOrder = x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return byteOrder < 0;
 }
 }  // namespace
 
