@@ -1,11 +1,46 @@
 // yelto_fe: builds the models, the real adapters and the views, and runs start-up.
 #include <QApplication>
+#include <QDir>
 #include <iostream>
 #include <string_view>
 
+#include "app/App.h"
+#include "app/Startup.h"
+#include "gui/Gui.h"
+#include "gui/Pictures.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemPorts.h"
+#include "settings/DriveSettings.h"
 #include "textures/TextureLister.h"
+
+namespace {
+
+// Stands in until the freedesktop association adapter is wired: makes and removes nothing.
+class NoAssociation : public yfe::Association {
+ public:
+  void AssociateMapFiles() override {}
+  void UnassociateMapFiles() override {}
+};
+
+// The interactive front end: start-up, then the window until it closes; or the direct launch.
+int RunFrontEnd(QApplication& application) {
+  using namespace yfe;
+  application.setWindowIcon(gui::AppIcon());
+  QtSettingsStore store;
+  DosDriveView drives(LoadDriveTable(store, QDir::homePath().toStdString()));
+  gui::QtDialogs dialogs(drives);
+  QtLauncher launcher;
+  SleepWaiter waiter;
+  QtEventPump events;
+  QtEnvironment env;
+  NoAssociation association;
+  App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
+  gui::Gui views(app, dialogs);
+  if (RunStartup(app) == StartupOutcome::Ended || !app.frmMain.visible()) return 0;
+  return application.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == yfe::kListTexturesOption) {  // no display needed
@@ -14,5 +49,5 @@ int main(int argc, char** argv) {
     return yfe::ListTextures({argv + 1, argv + argc}, store, env, std::cout, std::cerr);
   }
   QApplication application(argc, argv);
-  return 0;
+  return RunFrontEnd(application);
 }

@@ -1,6 +1,7 @@
 // The one application object: the ports, the shared state and the window models.
 #pragma once
 #include "app/AppState.h"
+#include "app/FrmAbout.h"
 #include "app/FrmDirSelect.h"
 #include "app/FrmMain.h"
 #include "app/FrmNewProfile.h"
@@ -35,6 +36,8 @@ class App {
   FrmDirSelect frmDirSelect;
   FrmEditSetting frmEditSetting;
   FrmNewProfile frmNewProfile;
+  FrmAbout frmAbout;
+  FrmBaby frmBaby;
 
   // Shorthands for the ports most code uses.
   SettingsStore& store() { return ports.store; }

@@ -1,0 +1,215 @@
+#include "gui/Binders.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalBlocker>
+
+namespace yfe::gui {
+
+namespace {
+
+void SyncCommon(QWidget* widget, const Control& control, const FormLayout& layout) {
+  widget->setEnabled(control.enabled());
+  widget->setToolTip(Q(control.tooltip()));
+  layout.Place(widget, control.place());
+  widget->setVisible(control.visible());
+}
+
+// Names the widget, places it, and mirrors the control now and after every change.
+template <class W>
+W* Bind(W* widget, Control& control, FormLayout& layout, int measure, std::function<void()> sync) {
+  widget->setObjectName(Q(control.name()));
+  layout.Add(widget, &control, control.place(), measure);
+  const FormLayout* at = &layout;
+  Control* model = &control;
+  auto all = [widget, model, at, sync] {
+    SyncCommon(widget, *model, *at);
+    if (sync) sync();
+  };
+  all();
+  WhileAlive(widget, control, all);
+  return widget;
+}
+
+}  // namespace
+
+QWidget* BindWidget(QWidget* widget, Control& control, FormLayout& layout, int measure, std::function<void()> sync) {
+  return Bind(widget, control, layout, measure, std::move(sync));
+}
+
+void WhileAlive(QWidget* widget, Control& control, std::function<void()> sync) {
+  QPointer<QWidget> alive(widget);
+  control.Observe([alive, sync] {
+    if (alive) sync();
+  });
+}
+
+void ApplyBackground(QWidget* widget, ColourRole role) {
+  const QPalette& app = QApplication::palette();
+  QColor colour = role == ColourRole::ButtonFace ? app.color(QPalette::Button) : app.color(QPalette::Base);
+  QPalette palette = widget->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) palette.setColor(group, QPalette::Base, colour);
+  widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, Control& label, FormLayout& layout, Qt::Alignment alignment) {
+  auto* widget = new QLabel(parent);
+  widget->setAlignment(alignment | Qt::AlignTop);
+  return Bind(widget, label, layout, kBoth, [widget, &label] { widget->setText(Q(label.caption())); });
+}
+
+QGroupBox* MakeFrame(QWidget* parent, Frame& frame, FormLayout& layout) {
+  auto* widget = new QGroupBox(parent);
+  return Bind(widget, frame, layout, kWidth, [widget, &frame] { widget->setTitle(Q(frame.caption())); });
+}
+
+QPushButton* MakeButton(QWidget* parent, Button& button, FormLayout& layout) {
+  auto* widget = new QPushButton(parent);
+  widget->setAutoDefault(false);
+  QObject::connect(widget, &QPushButton::clicked, widget, [&button] { button.Click(); });
+  return Bind(widget, button, layout, kBoth, [widget, &button] { widget->setText(Q(button.caption())); });
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, CheckBox& box, FormLayout& layout) {
+  auto* widget = new QCheckBox(parent);
+  auto sync = [widget, &box] {
+    QSignalBlocker block(widget);
+    widget->setText(Q(box.caption()));
+    widget->setChecked(box.value() == 1);
+  };
+  QObject::connect(widget, &QCheckBox::clicked, widget, [&box, sync](bool checked) {
+    box.setValue(checked ? 1 : 0);
+    sync();  // the model may refuse the change
+  });
+  return Bind(widget, box, layout, kBoth, sync);
+}
+
+std::vector<QRadioButton*> MakeOptionGroup(QWidget* parent, OptionGroup& group, FormLayout& layout) {
+  std::vector<QRadioButton*> buttons;
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    auto* widget = new QRadioButton(parent);
+    widget->setAutoExclusive(false);  // the model keeps one selected, or none
+    buttons.push_back(widget);
+  }
+  auto syncAll = std::make_shared<std::function<void()>>();
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    QRadioButton* widget = buttons[i];
+    Control& button = group.button(i);
+    auto sync = [widget, &button, &group, i] {
+      QSignalBlocker block(widget);
+      widget->setText(Q(button.caption()));
+      widget->setChecked(group.selected() == static_cast<int>(i));
+    };
+    QObject::connect(widget, &QRadioButton::clicked, widget, [&group, i, syncAll] {
+      group.setSelected(static_cast<int>(i));
+      (*syncAll)();
+    });
+    Bind(widget, button, layout, kBoth, sync);
+  }
+  std::vector<QPointer<QRadioButton>> alive(buttons.begin(), buttons.end());
+  *syncAll = [alive, &group] {
+    for (std::size_t i = 0; i < alive.size(); ++i)
+      if (alive[i]) {
+        QSignalBlocker block(alive[i].data());
+        alive[i]->setChecked(group.selected() == static_cast<int>(i));
+      }
+  };
+  group.Observe([syncAll] { (*syncAll)(); });
+  return buttons;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, TextBox& box, FormLayout& layout) {
+  auto* widget = new QLineEdit(parent);
+  auto sync = [widget, &box] {
+    QSignalBlocker block(widget);
+    QString text = Q(box.text());
+    if (widget->text() != text) widget->setText(text);
+    widget->setReadOnly(box.readOnly());
+    ApplyBackground(widget, box.background());
+  };
+  QObject::connect(widget, &QLineEdit::textEdited, widget, [&box, sync](const QString& text) {
+    box.setText(S(text));
+    sync();
+  });
+  new FocusOutWatcher(widget, [&box] { box.LostFocus(); });
+  return Bind(widget, box, layout, kHeight, sync);
+}
+
+namespace {
+void SyncEntries(QWidget* widget, const ListBox& list, const std::function<void(const QStringList&)>& fill) {
+  auto version = static_cast<qulonglong>(list.entriesVersion());
+  QVariant shown = widget->property("entriesVersion");
+  if (shown.isValid() && shown.toULongLong() == version) return;
+  QStringList entries;
+  entries.reserve(list.count());
+  for (const auto& entry : list.entries()) entries << Q(entry);
+  fill(entries);
+  widget->setProperty("entriesVersion", version);
+}
+}  // namespace
+
+QListWidget* MakeListBox(QWidget* parent, ListBox& list, FormLayout& layout, int measure) {
+  auto* widget = new QListWidget(parent);
+  widget->setUniformItemSizes(true);
+  auto sync = [widget, &list] {
+    QSignalBlocker block(widget);
+    SyncEntries(widget, list, [widget](const QStringList& entries) {
+      widget->clear();
+      widget->addItems(entries);
+    });
+    if (list.listIndex() >= 0) widget->setCurrentRow(list.listIndex());
+    else widget->setCurrentRow(-1);
+    ApplyBackground(widget, list.background());
+  };
+  QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&list, sync](int row) {
+    if (row >= 0) list.setListIndex(row);
+    sync();
+  });
+  return Bind(widget, list, layout, measure, sync);
+}
+
+DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layout, bool editable, int measure) {
+  auto* widget = new DropDownComboBox(parent);
+  widget->setEditable(editable);
+  widget->setInsertPolicy(QComboBox::NoInsert);
+  widget->setMaxVisibleItems(12);
+  widget->onDropDown = [&list] { list.DropDown(); };
+  auto sync = [widget, &list, editable] {
+    QSignalBlocker block(widget);
+    SyncEntries(widget, list, [widget](const QStringList& entries) {
+      widget->clear();
+      widget->addItems(entries);
+    });
+    if (widget->currentIndex() != list.listIndex()) widget->setCurrentIndex(list.listIndex());
+    if (editable) {
+      QSignalBlocker blockEdit(widget->lineEdit());
+      QString text = Q(list.text());
+      if (widget->lineEdit()->text() != text) widget->lineEdit()->setText(text);
+      ApplyBackground(widget, list.background());
+    }
+    QFont font = widget->font();
+    if (font.bold() != list.bold()) {
+      font.setBold(list.bold());
+      widget->setFont(font);
+    }
+  };
+  QObject::connect(widget, &QComboBox::currentIndexChanged, widget, [&list, sync](int index) {
+    if (index >= 0) list.setListIndex(index);
+    sync();
+  });
+  if (editable)
+    QObject::connect(widget->lineEdit(), &QLineEdit::textEdited, widget, [&list, sync](const QString& text) {
+      list.setText(S(text));
+      sync();
+    });
+  return Bind(widget, list, layout, measure, sync);
+}
+
+UpDownWidget* MakeSpinButtons(QWidget* parent, SpinButtons& spin, FormLayout& layout) {
+  auto* widget = new UpDownWidget(parent);
+  widget->onUp = [&spin] { spin.UpClick(); };
+  widget->onDown = [&spin] { spin.DownClick(); };
+  return Bind(widget, spin, layout, kNoMeasure, nullptr);
+}
+
+}  // namespace yfe::gui

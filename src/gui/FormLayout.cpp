@@ -1,0 +1,80 @@
+#include "gui/FormLayout.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+namespace yfe::gui {
+
+namespace {
+QString WithoutMnemonic(QString text) {
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return text;
+}
+}  // namespace
+
+QSize NeededSize(QWidget* widget) {
+  const QFontMetrics fm = widget->fontMetrics();
+  if (auto* push = qobject_cast<QPushButton*>(widget)) {
+    // Fusion's push buttons ask for 80 pixels whatever their text; only the text counts here.
+    int frame = widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
+    return {fm.horizontalAdvance(WithoutMnemonic(push->text())) + frame + 4, fm.height() + 4};
+  }
+  if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) return widget->sizeHint();
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // A wrapping label is two text lines high.
+    if (label->wordWrap()) return {0, 2 * fm.lineSpacing() + 2 * label->frameWidth()};
+    return widget->sizeHint();
+  }
+  if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)) return widget->minimumSizeHint();
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(list->item(i)->text()));
+    int frame = 2 * list->frameWidth();
+    return {widest + frame + 8, fm.height() + frame};
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(widget))
+    return {fm.horizontalAdvance(WithoutMnemonic(group->title())) + 24, fm.height() + 8};
+  return widget->sizeHint();
+}
+
+void FormLayout::Add(QWidget* widget, const Control* control, yfe::Place place, int measure) {
+  items_.push_back({widget, control, place, measure});
+}
+
+double FormLayout::FitFactor() const {
+  const TwipScale base(1.0);
+  double factor = 1.0;
+  for (const auto& item : items_) {
+    if (!item.widget || item.measure == kNoMeasure) continue;
+    yfe::Place place = item.control ? item.control->place() : item.place;
+    QSize needed = NeededSize(item.widget);
+    QRect room = base.rect(place);
+    if ((item.measure & kWidth) && room.width() > 0)
+      factor = std::max(factor, double(needed.width()) / room.width());
+    if ((item.measure & kHeight) && room.height() > 0)
+      factor = std::max(factor, double(needed.height()) / room.height());
+  }
+  return std::ceil(factor * 20.0 - 1e-9) / 20.0;
+}
+
+void FormLayout::Apply(const TwipScale& scale) {
+  scale_ = scale;
+  for (const auto& item : items_)
+    if (item.widget) Place(item.widget, item.control ? item.control->place() : item.place);
+}
+
+void FormLayout::Place(QWidget* widget, const yfe::Place& place) const { widget->setGeometry(scale_.rect(place)); }
+
+}  // namespace yfe::gui

@@ -1,0 +1,19 @@
+#include "gui/Gui.h"
+
+#include "gui/AboutView.h"
+#include "gui/DirSelectView.h"
+
+namespace yfe::gui {
+
+Gui::Gui(App& app, QtDialogs& dialogs)
+    : splash_(std::make_unique<SplashView>(app.frmSplash)), main_(std::make_unique<MainWindow>(app)) {
+  MainWindow* main = main_.get();
+  auto owner = [main](QWidget* active) { return active ? active : main; };
+  dialogs.RegisterView("frmDirSelect", [&app, owner](QWidget* active) {
+    return new DirSelectView(owner(active), app.frmDirSelect);
+  });
+  dialogs.RegisterView("frmAbout", [&app, owner](QWidget* active) { return new AboutView(owner(active), app.frmAbout); });
+  dialogs.RegisterView("frmBaby", [&app, owner](QWidget* active) { return new BabyView(owner(active), app.frmBaby); });
+}
+
+}  // namespace yfe::gui

@@ -1,1 +1,0 @@
-// The Qt Widgets views of the windows.

@@ -1,0 +1,126 @@
+#include "gui/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/FormModel.h"
+#include "gui/Twips.h"
+
+namespace yfe::gui {
+
+namespace {
+QMessageBox::Icon ToQt(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Query: return QMessageBox::Question;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+  std::vector<std::pair<QMessageBox::StandardButton, MsgResult>> buttons;
+  MsgResult closed;  // a box closed without a choice
+};
+
+ButtonSet ButtonsOf(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::OK: return {{{QMessageBox::Ok, MsgResult::OK}}, MsgResult::OK};
+    case MsgButtons::YesNo: return {{{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}}, MsgResult::No};
+    case MsgButtons::YesNoCancel:
+      return {{{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}, {QMessageBox::Cancel, MsgResult::Cancel}},
+              MsgResult::Cancel};
+    case MsgButtons::RetryCancel:
+      return {{{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}}, MsgResult::Cancel};
+  }
+  return {{{QMessageBox::Ok, MsgResult::OK}}, MsgResult::OK};
+}
+}  // namespace
+
+QWidget* DialogOwner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+void QtDialogs::RegisterView(const std::string& formName, ViewFactory make) { views_[formName] = {std::move(make), nullptr}; }
+
+QDialog* QtDialogs::View(const std::string& formName) const {
+  auto it = views_.find(formName);
+  return it == views_.end() ? nullptr : it->second.view.data();
+}
+
+MsgResult QtDialogs::MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) {
+  QMessageBox box(DialogOwner());
+  box.setObjectName("MessageBox");
+  box.setWindowTitle(title.empty() ? QStringLiteral("Yelto_fe") : Q(title));
+  box.setText(Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  box.setIcon(ToQt(icon));
+  ButtonSet set = ButtonsOf(buttons);
+  for (const auto& [button, result] : set.buttons) box.addButton(button);
+  box.setDefaultButton(set.buttons.front().first);
+  // Esc and the close box give the answer of a box closed without a choice.
+  for (const auto& [button, result] : set.buttons)
+    if (result == set.closed) box.setEscapeButton(button);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (const auto& [button, result] : set.buttons)
+    if (clicked && clicked == box.button(button)) return result;
+  return set.closed;
+}
+
+QStringList NameFilters(const std::string& filter) {
+  QStringList parts = Q(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (QString pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      pattern = pattern.trimmed();
+      // "*.*" names every file, with a dot in its name or not, as it does on DOS.
+      patterns << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
+    }
+    filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return filters;
+}
+
+std::optional<std::string> QtDialogs::FileOpen(const FileOpenRequest& request) {
+  QFileDialog dialog(DialogOwner(), Q(request.title));
+  dialog.setObjectName("dlgCommon");
+  // Qt's own dialog: its name filters match without regard to letter case, as DOS does.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.flags & 0x1000 ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  QStringList filters = NameFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  if (!request.initialName.empty()) {
+    auto host = drives_.HostPath(request.initialName);
+    QFileInfo initial(host ? QString::fromStdString(host->string()) : Q(request.initialName));
+    if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return request.initialName;
+  std::filesystem::path picked(dialog.selectedFiles().front().toStdString());
+  if (auto dos = drives_.ToDos(picked)) return *dos;
+  return picked.string();
+}
+
+void QtDialogs::ShowModal(FormModel& form) {
+  auto it = views_.find(form.name());
+  if (it == views_.end()) {
+    form.Hide();  // no view: nothing can answer
+    return;
+  }
+  Entry& entry = it->second;
+  if (!entry.view) entry.view = entry.make(DialogOwner());
+  if (form.visible()) entry.view->exec();
+}
+
+}  // namespace yfe::gui

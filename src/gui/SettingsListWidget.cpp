@@ -1,0 +1,74 @@
+#include "gui/SettingsListWidget.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include "gui/Binders.h"
+
+namespace yfe::gui {
+
+namespace {
+// Only the key, the first column, is edited in place.
+class KeyOnlyDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
+  }
+};
+}  // namespace
+
+SettingsListWidget::SettingsListWidget(QWidget* parent, SettingsListView& model, FormLayout& layout)
+    : QTreeWidget(parent), model_(model) {
+  setColumnCount(2);
+  setHeaderLabels({"Setting", "Value"});
+  setRootIsDecorated(false);
+  setUniformRowHeights(true);
+  setItemDelegate(new KeyOnlyDelegate(this));
+  setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+  header()->setSectionsMovable(false);
+  connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+    if (column != 0) return;
+    model_.EditKey(indexOfTopLevelItem(item), S(item->text(0)));
+    Sync();
+  });
+  connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+    model_.setSelected(current ? indexOfTopLevelItem(current) : -1);
+  });
+  BindWidget(this, model, layout, kNoMeasure, [this] { Sync(); });
+}
+
+void SettingsListWidget::Sync() {
+  QSignalBlocker block(this);
+  const auto& rows = model_.rows();
+  while (topLevelItemCount() > model_.count()) delete takeTopLevelItem(topLevelItemCount() - 1);
+  while (topLevelItemCount() < model_.count()) {
+    auto* item = new QTreeWidgetItem(this);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+  }
+  for (int i = 0; i < model_.count(); ++i) {
+    QTreeWidgetItem* item = topLevelItem(i);
+    const auto& row = rows[static_cast<std::size_t>(i)];
+    if (item->text(0) != Q(row.key)) item->setText(0, Q(row.key));
+    if (item->text(1) != Q(row.value)) item->setText(1, Q(row.value));
+  }
+  QTreeWidgetItem* selected = model_.selected() >= 0 ? topLevelItem(model_.selected()) : nullptr;
+  if (currentItem() != selected) setCurrentItem(selected);
+  if (!selected) clearSelection();
+}
+
+void SettingsListWidget::mousePressEvent(QMouseEvent* event) {
+  QTreeWidget::mousePressEvent(event);
+  lastPress_ = event->globalPosition().toPoint();
+  int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::MiddleButton ? 4 : 1;
+  model_.MouseDown(button);
+}
+
+void SettingsListWidget::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  setColumnWidth(0, viewport()->width() / 2);
+}
+
+}  // namespace yfe::gui
