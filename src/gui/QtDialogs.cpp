@@ -103,8 +103,12 @@ std::optional<std::string> QtDialogs::FileOpen(const FileOpenRequest& request) {
   if (!request.initialName.empty()) {
     auto host = drives_.HostPath(request.initialName);
     QFileInfo initial(host ? QString::fromStdString(host->string()) : Q(request.initialName));
-    if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absolutePath());
-    dialog.selectFile(initial.fileName());
+    if (initial.isDir()) {
+      dialog.setDirectory(initial.absoluteFilePath());
+    } else {
+      if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absolutePath());
+      dialog.selectFile(initial.fileName());
+    }
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return request.initialName;
   std::filesystem::path picked(dialog.selectedFiles().front().toStdString());
