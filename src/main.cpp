@@ -8,19 +8,13 @@
 #include "app/Startup.h"
 #include "gui/Gui.h"
 #include "gui/Pictures.h"
+#include "platform/FreedesktopAssociation.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemPorts.h"
 #include "settings/DriveSettings.h"
 #include "textures/TextureLister.h"
 
 namespace {
-
-// Stands in until the freedesktop association adapter is wired: makes and removes nothing.
-class NoAssociation : public yfe::Association {
- public:
-  void AssociateMapFiles() override {}
-  void UnassociateMapFiles() override {}
-};
 
 // The interactive front end: start-up, then the window until it closes; or the direct launch.
 int RunFrontEnd(QApplication& application) {
@@ -33,7 +27,7 @@ int RunFrontEnd(QApplication& application) {
   SleepWaiter waiter;
   QtEventPump events;
   QtEnvironment env;
-  NoAssociation association;
+  FreedesktopAssociation association(env.ProgramPath());
   App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
   gui::Gui views(app, dialogs);
   if (RunStartup(app) == StartupOutcome::Ended || !app.frmMain.visible()) return 0;

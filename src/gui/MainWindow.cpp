@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include <QCloseEvent>
+#include <tuple>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,9 +24,9 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildProfileBar();
   MakeListBox(this, m_.listView, layout_, kWidth);
-  std::array<void (MainWindow::*)(QWidget*), 5> builders{&MainWindow::BuildProfilePanel, &MainWindow::BuildVideoPanel,
-                                                         &MainWindow::BuildFilePanel, &MainWindow::BuildInterfacePanel,
-                                                         &MainWindow::BuildOtherPanel};
+  std::array<void (MainWindow::*)(QWidget*), std::tuple_size_v<decltype(m_.OptionBox)>> builders{
+      &MainWindow::BuildProfilePanel, &MainWindow::BuildVideoPanel, &MainWindow::BuildFilePanel,
+      &MainWindow::BuildInterfacePanel, &MainWindow::BuildOtherPanel, &MainWindow::BuildDosBoxPanel};
   for (std::size_t i = 0; i < builders.size(); ++i) (this->*builders[i])(MakeFrame(this, m_.OptionBox[i], layout_));
   MakeButton(this, m_.cmdAbout, layout_);
   MakeButton(this, m_.cmdRun, layout_);
@@ -121,8 +122,18 @@ void MainWindow::BuildInterfacePanel(QWidget* panel) {
 }
 
 void MainWindow::BuildOtherPanel(QWidget* panel) {
-  otherSettings_ = new SettingsListWidget(panel, m_.OtherSettingsList, layout_);
+  otherSettings_ = new SettingsListWidget(panel, m_.OtherSettingsList, layout_, {"Setting", "Value"});
   new PopupMenuView(this, m_.menuOtherSettings, [this] { return otherSettings_->lastPress(); });
+}
+
+void MainWindow::BuildDosBoxPanel(QWidget* panel) {
+  MakeLabel(panel, m_.lblDosBoxProgram, layout_)->setBuddy(MakeTextBox(panel, m_.txtDosBoxProgram, layout_));
+  MakeButton(panel, m_.cmdBrowseDosBox, layout_);
+  MakeLabel(panel, m_.lblDosBoxConf, layout_)->setBuddy(MakeTextBox(panel, m_.txtDosBoxConf, layout_));
+  MakeButton(panel, m_.cmdBrowseDosBoxConf, layout_);
+  MakeLabel(panel, m_.lblDrives, layout_);
+  new SettingsListWidget(panel, m_.DriveList, layout_, {"Drive", "Host folder"});
+  for (Button* button : {&m_.cmdAddDrive, &m_.cmdChangeDrive, &m_.cmdRemoveDrive}) MakeButton(panel, *button, layout_);
 }
 
 void MainWindow::BuildTimer() {

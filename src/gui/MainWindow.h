@@ -37,6 +37,7 @@ class MainWindow : public QWidget {
   void BuildFilePanel(QWidget* panel);
   void BuildInterfacePanel(QWidget* panel);
   void BuildOtherPanel(QWidget* panel);
+  void BuildDosBoxPanel(QWidget* panel);
   void BuildTimer();
   void FitToFont();
   void ApplyGeometry();

@@ -116,6 +116,16 @@ std::optional<std::string> QtDialogs::FileOpen(const FileOpenRequest& request) {
   return picked.string();
 }
 
+std::optional<std::string> QtDialogs::ChooseFolder(const std::string& title, const std::string& initialFolder) {
+  QFileDialog dialog(DialogOwner(), Q(title), Q(initialFolder));
+  dialog.setObjectName("dlgFolder");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return S(dialog.selectedFiles().front());
+}
+
 void QtDialogs::ShowModal(FormModel& form) {
   auto it = views_.find(form.name());
   if (it == views_.end()) {

@@ -20,10 +20,11 @@ class KeyOnlyDelegate : public QStyledItemDelegate {
 };
 }  // namespace
 
-SettingsListWidget::SettingsListWidget(QWidget* parent, SettingsListView& model, FormLayout& layout)
+SettingsListWidget::SettingsListWidget(QWidget* parent, SettingsListView& model, FormLayout& layout,
+                                       const QStringList& headers)
     : QTreeWidget(parent), model_(model) {
   setColumnCount(2);
-  setHeaderLabels({"Setting", "Value"});
+  setHeaderLabels(headers);
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   setItemDelegate(new KeyOnlyDelegate(this));

@@ -1,5 +1,5 @@
-// The two-column list of settings that have no control of their own: rows mirrored from the
-// model, keys edited in place, mouse presses reported with their button.
+// A two-column list (the settings without a control of their own, the DOS drives): rows
+// mirrored from the model, keys edited in place, mouse presses reported with their button.
 #pragma once
 #include <QTreeWidget>
 
@@ -10,7 +10,7 @@ namespace yfe::gui {
 
 class SettingsListWidget : public QTreeWidget {
  public:
-  SettingsListWidget(QWidget* parent, SettingsListView& model, FormLayout& layout);
+  SettingsListWidget(QWidget* parent, SettingsListView& model, FormLayout& layout, const QStringList& headers);
   // Where the mouse was last pressed on the list, on the screen: the list's menu opens there.
   QPoint lastPress() const { return lastPress_; }
 
