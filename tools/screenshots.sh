@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Starts the real front end under Xvfb on a prepared temporary home and saves a PNG of every
+# panel of the main window and of every dialog into a folder (default: build/screenshots).
+#   tools/screenshots.sh [output-folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/screenshots}")
+program=$(realpath -m "${BUILD_DIR:-build}/yelto_fe")
+[ -x "$program" ] || BUILD_DIR=${BUILD_DIR:-build} tools/build.sh
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A home with its own store, a C: drive holding a stand-in editor and its CFG file.
+prepare_home() {  # $1: folder, $2: "with-editor" or "without-editor"
+  local home=$1
+  mkdir -p "$home/config/Yelto_fe" "$home/data" "$home/dos/YELTO/MAPS" "$home/dos/QUAKE/ID1" "$home/dos/QUAKE/SRC"
+  if [ "$2" = with-editor ]; then printf MZ > "$home/dos/YELTO/YELTO.EXE"; fi
+  printf '%s\r\n' "# Profile CFG for Yelto" "quake2 0" "use_vbe2 1" "class_dir c:/quake/src/*.*" "vid_mode 3" \
+    "snap_size 8" "angle_snap_size 15" "pan_speed 8" "gamma .4" "texturename sky1" "mouse_sens_x 1" \
+    "mouse_sens_y 1" "turn_frames 20" "depth_clip 4000" "flip_mouse 0" "menu_limit 10" "map2 0" \
+    "draw_models 0" "snap_to_int 1" "pop_menu 1" "sort_tex_size_x 0" "show_fps 1" "console_lines 25" \
+    > "$home/dos/YELTO/Yelto.cfg"
+  cat > "$home/config/Yelto_fe/Yelto_fe.ini" <<INI
+[Drives]
+C=$home/dos
+
+[Init]
+CommandLine=C:\\\\YELTO\\\\YELTO.EXE
+Int_X=1500
+Int_Y=1500
+INI
+}
+
+cat > "$work/session.sh" <<'SESSION'
+set -u
+out=$1 program=$2 work=$3
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C.UTF-8
+
+shot() {  # $1: name; the screen with the black around the windows cut away
+  sleep 0.6
+  import -window root "$out/$1.png.tmp.png" && convert "$out/$1.png.tmp.png" -trim +repage "$out/$1.png"
+  rm -f "$out/$1.png.tmp.png"
+  echo "saved $1.png"
+}
+window() {  # $1: title; waits up to ten seconds for a window with that title
+  local id
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.2
+  done
+  echo "no window \"$1\"" >&2
+  return 1
+}
+# Clicks a point of the main window given in twips of its client area.
+click() {  # $1 x, $2 y, [$3 button]
+  local geometry x y w
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  w=$WIDTH
+  x=$(( $1 * w / 6420 )); y=$(( $2 * w / 6420 ))
+  xdotool mousemove --window "$main" "$x" "$y" click "${3:-1}"
+}
+panel() {  # $1: index in the category list, chosen with the keyboard from its first entry
+  click 300 640
+  for _ in $(seq "$1"); do xdotool key Down; done
+}
+
+# First run without the editor: the splash behind the first warning, then the folder picker.
+HOME=$work/bare XDG_CONFIG_HOME=$work/bare/config XDG_DATA_HOME=$work/bare/data "$program" & pid=$!
+window "Initialization Error" >/dev/null && shot 01-splash-and-missing-editor
+xdotool key Return
+window "Select Directory" >/dev/null && shot 02-folder-picker
+xdotool key Escape
+sleep 1
+kill $pid 2>/dev/null
+wait $pid 2>/dev/null
+
+# The interactive window on its six panels.
+"$program" & pid=$!
+main=$(window Yelto) || exit 1
+sleep 1
+names=(profile video file-options interface other-settings dosbox)
+for i in 0 1 2 3 4 5; do
+  panel "$i"
+  shot "1$i-panel-${names[$i]}"
+done
+panel 0
+click 3847 217                       # the profile button and its menu
+shot 20-profile-menu
+click 600 200                        # a click beside a menu closes it
+panel 4                              # the Other Settings list's menu
+click 2400 1200 3
+shot 21-other-settings-menu
+click 600 200
+panel 2                              # the editor's file dialog
+click 5257 817
+window "Yelto Commandline" >/dev/null && shot 22-file-dialog
+xdotool key Escape
+sleep 0.5
+click 637 4117                       # About, and the picture window behind its close button
+about=$(window "About Yelto Front End") || exit 1
+shot 23-about
+eval "$(xdotool getwindowgeometry --shell "$about")"
+xdotool mousemove --window "$about" $(( WIDTH - WIDTH / 10 )) $(( HEIGHT - HEIGHT / 10 ))
+shot 24-about-close-button-hover
+xdotool keydown ctrl click 1 keyup ctrl
+if baby=$(window "Oh Baby!!"); then
+  shot 25-baby
+  xdotool mousemove --window "$baby" 60 60 click 1
+fi
+sleep 0.5
+xdotool mousemove --window "$about" $(( WIDTH - WIDTH / 10 )) $(( HEIGHT - HEIGHT / 10 )) click 1
+sleep 0.5
+panel 1                              # an unsaved change, then Quit: the save query
+click 1700 1957
+click 2500 4050                      # the window's own surface, so that it has the keyboard
+xdotool key Escape
+window Exit >/dev/null && shot 26-save-query
+xdotool key Escape                   # Cancel keeps the window
+sleep 0.5
+kill $pid 2>/dev/null
+wait $pid 2>/dev/null
+exit 0
+SESSION
+
+prepare_home "$work/home" with-editor
+prepare_home "$work/bare" without-editor
+rm -rf "$out"/*.png
+xvfb-run -a -s "-screen 0 1280x1024x24" timeout 120 bash "$work/session.sh" "$out" "$program" "$work" 2>&1 \
+  | grep -v -e XDG_RUNTIME_DIR -e '^$' || true
+ls "$out"
