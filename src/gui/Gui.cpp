@@ -2,6 +2,7 @@
 
 #include "gui/AboutView.h"
 #include "gui/DirSelectView.h"
+#include "gui/FormDialogs.h"
 
 namespace yfe::gui {
 
@@ -13,6 +14,12 @@ Gui::Gui(App& app, QtDialogs& dialogs)
     return new DirSelectView(owner(active), app.frmDirSelect);
   });
   dialogs.RegisterView("frmAbout", [&app, owner](QWidget* active) { return new AboutView(owner(active), app.frmAbout); });
+  dialogs.RegisterView("frmEditSetting", [&app, owner](QWidget* active) {
+    return new EditSettingView(owner(active), app.frmEditSetting);
+  });
+  dialogs.RegisterView("frmNewProfile", [&app, owner](QWidget* active) {
+    return new NewProfileView(owner(active), app.frmNewProfile);
+  });
   dialogs.RegisterView("frmBaby", [&app, owner](QWidget* active) { return new BabyView(owner(active), app.frmBaby); });
 }
 

@@ -12,6 +12,7 @@
 
 #include "GuiTestSupport.h"
 #include "gui/Gui.h"
+#include "cfg/FrmEditSetting.h"
 #include "gui/QtDialogs.h"
 #include "support/TestSupport.h"
 
@@ -121,7 +122,7 @@ TEST(QtDialogs, ACancelledFileDialogGivesBackTheInitialName) {
   EXPECT_EQ(dialogs.FileOpen(request), std::optional<std::string>("C:\\YELTO\\YELTO.EXE"));
 }
 
-// The folder picker through the real adapter and its view.
+// The modal windows through the real adapter and their views.
 struct PickerApp {
   Harness h;
   QtDialogs dialogs{h.drives};
@@ -152,6 +153,29 @@ TEST(FolderPickerView, OpeningAFolderAndOkGiveItsPathWhileTheCloseBoxCancels) {
   WhenModalOpens([](QWidget* modal) { modal->close(); });
   EXPECT_EQ(BrowseForFolder(p.app, path), -1);
   EXPECT_EQ(path, "C:\\Quake");
+}
+
+TEST(EditSettingView, EnterIsOkAndEscIsCancelWithADisabledNameWhenOnlyTheValueMayChange) {
+  PickerApp p;
+  std::string name = "show_fps", value = "1";
+  WhenModalOpens([](QWidget* modal) {
+    EXPECT_EQ(modal->windowTitle(), "Edit Setting");
+    EXPECT_FALSE(Find(modal, "txtName")->isEnabled());
+    auto* edit = Find<QLineEdit>(modal, "txtValue");
+    edit->selectAll();
+    QTest::keyClicks(edit, "0");
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  EXPECT_EQ(EditSetting(p.app, name, value, false), 0);
+  EXPECT_EQ(value, "0");
+  EXPECT_EQ(name, "show_fps");
+
+  WhenModalOpens([](QWidget* modal) {
+    QTest::keyClicks(Find<QLineEdit>(modal, "txtValue"), "99");
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(EditSetting(p.app, name, value, true), -1);
+  EXPECT_EQ(value, "0");
 }
 
 }  // namespace
