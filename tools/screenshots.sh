@@ -29,6 +29,12 @@ C=$home/dos
 CommandLine=C:\\\\YELTO\\\\YELTO.EXE
 Int_X=1500
 Int_Y=1500
+
+[Profiles]
+Count=0
+Default=0
+0\\DisplayName=Default
+0\\CFGFile=Yelto
 INI
 }
 
@@ -88,11 +94,17 @@ done
 panel 0
 click 3847 217                       # the profile button and its menu
 shot 20-profile-menu
-click 600 200                        # a click beside a menu closes it
+xdotool key Down Return              # "New": the New Profile dialog
+window "New Profile" >/dev/null && shot 27-new-profile
+xdotool key Escape
+sleep 0.5
 panel 4                              # the Other Settings list's menu
 click 2400 1200 3
 shot 21-other-settings-menu
-click 600 200
+xdotool key Down Return              # "New": the edit-setting dialog
+window "Edit Setting" >/dev/null && shot 28-edit-setting
+xdotool key Escape
+sleep 0.5
 panel 2                              # the editor's file dialog
 click 5257 817
 window "Yelto Commandline" >/dev/null && shot 22-file-dialog

@@ -1,6 +1,7 @@
 #include "gui/ModalView.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 #include "gui/Twips.h"
 
@@ -24,6 +25,16 @@ void ModalView::closeEvent(QCloseEvent* event) {
   if (model_.visible() && onCloseBox) onCloseBox();
   if (model_.visible()) event->ignore();
   else QDialog::closeEvent(event);
+}
+
+void ModalView::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centred on its owner; on the screen while the owner is not showing (at start-up).
+  QWidget* owner = parentWidget();
+  QRect area = owner && owner->isVisible() ? owner->window()->frameGeometry() : QRect();
+  if (area.isNull())
+    if (auto* screen = this->screen()) area = screen->availableGeometry();
+  if (!area.isNull()) move(area.center() - rect().center());
 }
 
 TwipScale ModalView::FitAndPlace(int clientWidth, int clientHeight) {

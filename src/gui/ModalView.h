@@ -19,6 +19,7 @@ class ModalView : public QDialog {
  protected:
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // Places the controls by the factor at which their texts fit; sets the fixed client size.
   TwipScale FitAndPlace(int clientWidth, int clientHeight);
   FormLayout layout_;

@@ -14,7 +14,7 @@ SplashView::SplashView(FormModel& model)
   setObjectName(Q(model.name()));
   setAttribute(Qt::WA_ShowWithoutActivating);
   QLabel* big = MakeLabel(this, frame_, layout_, Qt::AlignHCenter);
-  big->setFrameShape(QFrame::Box);
+  big->setFrameStyle(QFrame::Box | QFrame::Plain);
   big->setLineWidth(1);
   QFont font = big->font();
   font.setPointSizeF(13.5);
