@@ -80,12 +80,11 @@ void AboutView::BuildCloseButton() {
 
 bool AboutView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ok_) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
       case QEvent::MouseMove: m_.MouseMoveOnOK(); return true;
       case QEvent::MouseButtonPress: m_.MouseDownOnOK(); return true;
       case QEvent::MouseButtonRelease: {
-        auto mods = mouse->modifiers();
+        auto mods = static_cast<QMouseEvent*>(event)->modifiers();
         m_.MouseUpOnOK(mods & Qt::ControlModifier, mods & Qt::ShiftModifier, mods & Qt::AltModifier);
         return true;
       }
