@@ -23,6 +23,12 @@ bool QtLauncher::StartDetached(const std::string& program, const std::vector<std
   for (const auto& argument : arguments) args << QString::fromLocal8Bit(argument.c_str());
   process.setArguments(args);
   if (!workingDirectory.empty()) process.setWorkingDirectory(QString::fromLocal8Bit(workingDirectory.c_str()));
+  // The program outlives the front end, so it must not hold the front end's own streams: a
+  // starter that closes its pipe once the front end has ended would kill the program at its
+  // next write (SIGPIPE), as it did DOSBox before the editor ran.
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
   if (process.startDetached()) return true;
   if (reason) *reason = Local(process.errorString());
   return false;
