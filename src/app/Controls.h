@@ -123,15 +123,22 @@ class TextBox : public Control {
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; Notify(); }
   ColourRole background() const { return background_; }
   void setBackground(ColourRole role) { if (background_ != role) { background_ = role; Notify(); } }
-  // Selection of the text, as start and length (a dialog selects its initial text).
+  // Selection of the text made by code, as start and length (a dialog selects its initial
+  // text). Each call counts, so a view shows it again even when it equals the last one.
   std::pair<int, int> selection() const { return selection_; }
-  void setSelection(int start, int length) { selection_ = {start, length}; Notify(); }
+  int selectionVersion() const { return selectionVersion_; }
+  void setSelection(int start, int length) {
+    selection_ = {start, length};
+    ++selectionVersion_;
+    Notify();
+  }
 
  private:
   std::string text_;
   bool readOnly_ = false;
   ColourRole background_ = ColourRole::Window;
   std::pair<int, int> selection_{0, 0};
+  int selectionVersion_ = 0;
 };
 
 // A list box or a drop-down list: entries, a selected index (-1 for none), 16-bit counts.

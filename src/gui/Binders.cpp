@@ -126,6 +126,11 @@ QLineEdit* MakeTextBox(QWidget* parent, TextBox& box, FormLayout& layout) {
     if (widget->text() != text) widget->setText(text);
     widget->setReadOnly(box.readOnly());
     ApplyBackground(widget, box.background());
+    // A selection that code made is shown once; the user's own selecting and typing follow it.
+    if (widget->property("selectionVersion").toInt() != box.selectionVersion()) {
+      widget->setSelection(box.selection().first, box.selection().second);
+      widget->setProperty("selectionVersion", box.selectionVersion());
+    }
   };
   QObject::connect(widget, &QLineEdit::textEdited, widget, [&box, sync](const QString& text) {
     box.setText(S(text));

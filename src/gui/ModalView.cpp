@@ -29,6 +29,14 @@ void ModalView::closeEvent(QCloseEvent* event) {
 
 void ModalView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The view is kept between showings, but the window opens as if loaded afresh: the keyboard
+  // starts at the first control of the tab order, not where the last showing left it.
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+      w->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
   // Centred on its owner; on the screen while the owner is not showing (at start-up).
   QWidget* owner = parentWidget();
   QRect area = owner && owner->isVisible() ? owner->window()->frameGeometry() : QRect();

@@ -1,5 +1,8 @@
 #include "platform/QtSettingsStore.h"
 
+#include <QEvent>
+#include <functional>
+
 namespace yfe {
 
 namespace {
@@ -12,10 +15,28 @@ QString Group(const std::string& section) {
   return group;
 }
 QString KeyPath(const std::string& section, const std::string& key) { return Group(section) + '/' + ToQ(key); }
+
+// QSettings also writes its changes from the event loop on its own. A message box inside a
+// command runs the loop, which would put half of the command's keys on disk; while a batch is
+// open that write is held back, and the batch's end writes everything.
+class DeferredWriteFilter : public QObject {
+ public:
+  explicit DeferredWriteFilter(std::function<bool()> hold) : hold_(std::move(hold)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest && hold_()) return true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool()> hold_;
+};
 }  // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Yelto_fe", "Yelto_fe")) {}
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Yelto_fe", "Yelto_fe")),
+      holdWhileBatch_(std::make_unique<DeferredWriteFilter>([this] { return InBatch(); })) {
+  settings_->installEventFilter(holdWhileBatch_.get());
+}
 
 std::optional<std::string> QtSettingsStore::Get(const std::string& section, const std::string& key) const {
   QVariant value = settings_->value(KeyPath(section, key));

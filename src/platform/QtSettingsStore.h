@@ -20,6 +20,7 @@ class QtSettingsStore : public SettingsStore {
 
  private:
   std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<QObject> holdWhileBatch_;
 };
 
 }  // namespace yfe
