@@ -1,37 +1,28 @@
-// yelto_fe: builds the models, the real adapters and the views, and runs start-up.
-#include <QApplication>
-#include <QDir>
+// yelto_fe: the command-line lister runs here on the core and QtCore (for the settings store);
+// the window lives in libyelto_fe_window.so, loaded only when it is wanted, so that listing
+// textures does not pay for loading the Qt GUI libraries.
+#include <dlfcn.h>
+
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
-#include "app/App.h"
-#include "app/Startup.h"
-#include "gui/Gui.h"
-#include "gui/Pictures.h"
-#include "platform/FreedesktopAssociation.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemPorts.h"
-#include "settings/DriveSettings.h"
 #include "textures/TextureLister.h"
+#include "window/WindowMain.h"
 
 namespace {
 
-// The interactive front end: start-up, then the window until it closes; or the direct launch.
-int RunFrontEnd(QApplication& application) {
-  using namespace yfe;
-  application.setWindowIcon(gui::AppIcon());
-  QtSettingsStore store;
-  DosDriveView drives(LoadDriveTable(store, QDir::homePath().toStdString()));
-  gui::QtDialogs dialogs(drives);
-  QtLauncher launcher;
-  SleepWaiter waiter;
-  QtEventPump events;
-  QtEnvironment env;
-  FreedesktopAssociation association(env.ProgramPath());
-  App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
-  gui::Gui views(app, dialogs);
-  if (RunStartup(app) == StartupOutcome::Ended || !app.frmMain.visible()) return 0;
-  return application.exec();
+// The window library beside the executable; else wherever the loader finds it.
+void* LoadWindowLibrary() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    if (void* library = dlopen((self.parent_path() / YFE_WINDOW_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL))
+      return library;
+  }
+  return dlopen(YFE_WINDOW_LIBRARY, RTLD_NOW | RTLD_LOCAL);
 }
 
 }  // namespace
@@ -42,6 +33,12 @@ int main(int argc, char** argv) {
     yfe::QtEnvironment env;
     return yfe::ListTextures({argv + 1, argv + argc}, store, env, std::cout, std::cerr);
   }
-  QApplication application(argc, argv);
-  return RunFrontEnd(application);
+  void* library = LoadWindowLibrary();
+  auto windowMain = library ? reinterpret_cast<YfeWindowMain>(dlsym(library, YFE_WINDOW_MAIN)) : nullptr;
+  if (!windowMain) {
+    const char* reason = dlerror();
+    std::cerr << "yelto_fe: cannot load the window library " YFE_WINDOW_LIBRARY ": " << (reason ? reason : "") << '\n';
+    return 1;
+  }
+  return windowMain(argc, argv);
 }

@@ -214,10 +214,10 @@ std::optional<std::string> DosDriveView::ReadFile(std::string_view path) const {
   return contents;
 }
 
-WriteResult DosDriveView::WriteFile(std::string_view path, std::string_view contents) const {
+WriteResult DosDriveView::WriteFile(std::string_view path, std::string_view contents, Flush flush) const {
   auto host = ResolveForWrite(path);
   if (!host) return {false, "The folder does not exist or its drive is not mapped"};
-  return WriteFileAtomic(*host, contents);
+  return WriteFileAtomic(*host, contents, flush);
 }
 
 WriteResult DosDriveView::CopyFile(std::string_view from, std::string_view to) const {
@@ -249,7 +249,7 @@ std::vector<DirEntry> DosDriveView::List(std::string_view folder) const {
   return entries;
 }
 
-WriteResult WriteFileAtomic(const fs::path& target, std::string_view contents) {
+WriteResult WriteFileAtomic(const fs::path& target, std::string_view contents, Flush flush) {
   static thread_local std::mt19937_64 random{std::random_device{}()};
   fs::path temp = target;
   temp += ".tmp" + std::to_string(random() % 1000000000ULL);
@@ -267,7 +267,7 @@ WriteResult WriteFileAtomic(const fs::path& target, std::string_view contents) {
     }
   }
 #if defined(__unix__) || defined(__APPLE__)
-  int fd = ::open(temp.c_str(), O_RDONLY);
+  int fd = flush == Flush::ToDisk ? ::open(temp.c_str(), O_RDONLY) : -1;
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);

@@ -9,6 +9,11 @@
 
 namespace yfe {
 
+// Whether a write waits until the data is on the disk: settings and CFG files do; a scratch
+// file that lives only while the program reads it back (the texture list file) need not, and
+// skipping the flush spares tens of milliseconds on a busy disk.
+enum class Flush { ToDisk, Scratch };
+
 struct WriteResult {
   bool ok = true;
   std::string error;  // the system's reason when !ok
@@ -63,9 +68,10 @@ class DosDriveView {
   // The whole content of a file; nullopt when it cannot be read.
   std::optional<std::string> ReadFile(std::string_view path) const;
 
-  // Writes the whole text to a temporary file in the target's folder, flushes it and renames
-  // it over the target, so a failure never leaves a half-written file.
-  WriteResult WriteFile(std::string_view path, std::string_view contents) const;
+  // Writes the whole text to a temporary file in the target's folder, flushes it (unless
+  // Flush::Scratch) and renames it over the target, so a failure never leaves a half-written
+  // file.
+  WriteResult WriteFile(std::string_view path, std::string_view contents, Flush flush = Flush::ToDisk) const;
 
   // Copies a file the same way: the target is replaced whole or not at all.
   WriteResult CopyFile(std::string_view from, std::string_view to) const;
@@ -88,6 +94,7 @@ class DosDriveView {
 };
 
 // Writes `contents` to the host file `target` atomically (temporary file, flush, rename).
-WriteResult WriteFileAtomic(const std::filesystem::path& target, std::string_view contents);
+WriteResult WriteFileAtomic(const std::filesystem::path& target, std::string_view contents,
+                            Flush flush = Flush::ToDisk);
 
 }  // namespace yfe

@@ -36,10 +36,23 @@ int SplitExtension(std::string& name, std::string& extension) {
 }
 
 int ReplaceAll(std::string& text, std::string_view find, std::string_view replacement) {
-  if (find.empty()) return 0;
+  std::size_t at = find.empty() ? std::string::npos : text.find(find);
+  if (at == std::string::npos) return 0;  // most texts hold none
+  if (replacement.size() <= find.size()) {  // shrinks or keeps the size: in place, no new text
+    // `to` never passes `from`, so each piece moves left over text already consumed.
+    std::size_t to = at, from = at;
+    for (; at != std::string::npos; at = text.find(find, from)) {
+      to = std::copy(text.begin() + from, text.begin() + at, text.begin() + to) - text.begin();
+      to = std::copy(replacement.begin(), replacement.end(), text.begin() + to) - text.begin();
+      from = at + find.size();
+    }
+    to = std::copy(text.begin() + from, text.end(), text.begin() + to) - text.begin();
+    text.resize(to);
+    return 0;
+  }
   std::string result;
   std::size_t from = 0;
-  for (auto at = text.find(find); at != std::string::npos; at = text.find(find, from)) {
+  for (; at != std::string::npos; at = text.find(find, from)) {
     result.append(text, from, at - from);
     result.append(replacement);
     from = at + find.size();

@@ -39,7 +39,9 @@ class EventCadence {
 
 // The next line of `rest` (ended by CR LF, LF or CR), which loses it and its line end.
 std::string_view NextLine(std::string_view& rest) {
-  std::size_t end = rest.find_first_of("\r\n");
+  std::size_t end = 0;
+  while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r') ++end;
+  if (end == rest.size()) end = std::string_view::npos;
   std::string_view line = rest.substr(0, end);
   if (end == std::string_view::npos) {
     rest = {};
@@ -60,7 +62,7 @@ RefreshResult ReadTextureNames(App& app, const std::string& source, Library libr
   const std::string listFile = TextureListFile(app.state.TempDir);
   if (!FileExists(drives, source)) return {};
 
-  WriteResult written = drives.WriteFile(listFile, m.txtFileContents.text());
+  WriteResult written = drives.WriteFile(listFile, m.txtFileContents.text(), Flush::Scratch);
   if (!written.ok) return {RefreshResult::Failed, "Cannot write " + listFile + ": " + written.error};
   const std::string kept = m.TextureName.text();
   if (library(HostText(drives, source).c_str(), HostText(drives, listFile).c_str()) < 0)

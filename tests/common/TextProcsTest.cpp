@@ -53,6 +53,8 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutRescanning) {
       {"C:\\A\\B", "\\", "/", "C:/A/B"},
       {"aaa", "aa", "b", "ba"},  // no overlapping occurrences
       {"floor.wal", ".WAL", "", "floor.wal"},  // case counts
+      {"e1\\a.wal.walb.wal", ".wal", "", "e1\\ab"},  // removed in place, pieces between kept
+      {"xabyabz", "ab", "c", "xcycz"},
       {"abc", "x", "y", "abc"},
       {"abc", "", "y", "abc"},  // an empty find text changes nothing
       {"", "a", "b", ""},
