@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace yfe {
 
@@ -20,6 +21,34 @@ bool SortedLess(const std::string& a, const std::string& b) {
   }
   if (a.size() != b.size()) return a.size() < b.size();
   return byteOrder < 0;
+}
+
+// SortedLess on a whole list. Each entry is first ranked by a key of its first 8 bytes, in lower
+// case, packed big-endian and padded with zero bytes: a key that differs orders as SortedLess
+// does (a lower byte first; a shorter text, padded, first), so only entries with equal keys are
+// compared in full. Sorting the small keys rather than the texts is several times faster.
+void SortEntries(std::vector<std::string>& entries) {
+  struct Keyed {
+    std::uint64_t key;
+    std::string* entry;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(entries.size());
+  for (std::string& entry : entries) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+      unsigned char c = i < entry.size() ? static_cast<unsigned char>(entry[i]) : 0;
+      key = key << 8 | (c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    keyed.push_back({key, &entry});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : SortedLess(*a.entry, *b.entry);
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(entries.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(*k.entry));
+  entries = std::move(sorted);
 }
 }  // namespace
 
@@ -62,7 +91,7 @@ void ListBox::Clear() {
 
 void ListBox::SetEntries(std::vector<std::string> entries) {
   if (entries.size() > static_cast<std::size_t>(kCapacity)) entries.resize(kCapacity);
-  if (sorted_) std::sort(entries.begin(), entries.end(), SortedLess);
+  if (sorted_) SortEntries(entries);
   entries_ = std::move(entries);
   listIndex_ = -1;
   ++entriesVersion_;
