@@ -1,6 +1,9 @@
 #include "textures/DirDiver.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "app/App.h"
 #include "common/TextProcs.h"
@@ -60,24 +63,42 @@ int DirWalk::DirDiver() {
 }
 
 bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
+  // The folder is read with readdir: std::filesystem's iterator builds and parses a path for
+  // every entry, which was half of the walk's work. The entry's type comes from readdir; only a
+  // link, or a file system that does not say, costs a stat.
   std::error_code ec;
-  fs::directory_iterator it(folder.host, ec), end;
   std::vector<std::pair<std::string, bool>> folders;
-  for (; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    bool isFolder = it->is_directory(ec);
-    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
-      ec.clear();  // a link to nothing is neither a folder nor a file
-      continue;
+  DIR* dir = ::opendir(folder.host.c_str());
+  if (!dir) ec.assign(errno, std::generic_category());
+  while (dir) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) {
+      if (errno != 0) ec.assign(errno, std::generic_category());
+      break;
     }
-    if (ec) break;
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool isLink = entry->d_type == DT_LNK, isFolder = entry->d_type == DT_DIR, isFile = entry->d_type == DT_REG;
+    if (isLink || entry->d_type == DT_UNKNOWN) {
+      fs::file_status status = fs::status(folder.host / name, ec);
+      if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
+        ec.clear();  // a link to nothing is neither a folder nor a file
+        continue;
+      }
+      if (ec) break;
+      isFolder = fs::is_directory(status);
+      isFile = fs::is_regular_file(status);
+      if (entry->d_type == DT_UNKNOWN) isLink = fs::is_symlink(fs::symlink_status(folder.host / name, ec));
+      if (ec) break;
+    }
     if (isFolder) {
-      folders.emplace_back(std::move(name), it->is_symlink(ec));
-    } else if (EndsWithNoCase(name, ".wal") && it->is_regular_file(ec)) {
+      folders.emplace_back(std::move(name), isLink);
+    } else if (isFile && EndsWithNoCase(name, ".wal")) {
       listing.files.push_back(std::move(name));
     }
-    if (ec) break;
   }
+  if (dir) ::closedir(dir);
   if (ec) {
     app_.dialogs().MessageBox("Cannot read the folder " + folder.text + ": " + ec.message(), "Yelto_fe",
                               MsgIcon::None, MsgButtons::OK);
