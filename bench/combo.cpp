@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "app/Controls.h"
+#include "model/Controls.h"
 
 namespace {
 

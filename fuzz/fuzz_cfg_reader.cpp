@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "cfg/CfgReader.h"
 #include "cfg/CfgWriter.h"
 

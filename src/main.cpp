@@ -9,7 +9,7 @@
 
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemPorts.h"
-#include "textures/TextureLister.h"
+#include "app/TextureLister.h"
 #include "window/WindowMain.h"
 
 namespace {

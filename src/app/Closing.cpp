@@ -1,6 +1,6 @@
 #include "app/Closing.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "cfg/CfgWriter.h"
 #include "launch/BatchFile.h"
 #include "settings/FrontEndSettings.h"

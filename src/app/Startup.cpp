@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
-#include "launch/DosBoxSettings.h"
+#include "model/App.h"
+#include "settings/DosBoxSettings.h"
 #include "app/CommandLine.h"
-#include "app/MapHeader.h"
+#include "launch/MapHeader.h"
 #include "cfg/CfgReader.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"

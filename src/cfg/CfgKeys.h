@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/FrmMain.h"
+#include "model/FrmMain.h"
 
 namespace yfe {
 

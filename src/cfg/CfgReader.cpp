@@ -1,6 +1,6 @@
 #include "cfg/CfgReader.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "cfg/CfgKeys.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"

@@ -1,7 +1,7 @@
 #include "cfg/OtherSettings.h"
 
-#include "app/App.h"
-#include "cfg/FrmEditSetting.h"
+#include "model/App.h"
+#include "model/FrmEditSetting.h"
 
 namespace yfe {
 
@@ -46,13 +46,6 @@ void OtherSettingDelete(App& app) {
   app.state.SettingsChanged = 1;
 }
 
-void WireOtherSettings(App& app) {
-  FrmMain& main = app.frmMain;
-  main.OtherSettingsList.onMouseDown = [&app](int button) { OtherSettingsMouseDown(app, button); };
-  main.OtherSettingsList.onAfterLabelEdit = [&app](int) { app.state.SettingsChanged = 1; };
-  main.menuOtherNew.onClick = [&app] { OtherSettingNew(app); };
-  main.menuOtherChange.onClick = [&app] { OtherSettingChange(app); };
-  main.menuOtherDelete.onClick = [&app] { OtherSettingDelete(app); };
-}
+void OtherSettingKeyEdited(App& app) { app.state.SettingsChanged = 1; }
 
 }  // namespace yfe

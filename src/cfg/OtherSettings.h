@@ -9,5 +9,7 @@ void OtherSettingsMouseDown(App& app, int button);
 void OtherSettingNew(App& app);
 void OtherSettingChange(App& app);
 void OtherSettingDelete(App& app);
+// A key edited in place.
+void OtherSettingKeyEdited(App& app);
 
 }  // namespace yfe

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "app/FrmAbout.h"
+#include "model/FrmAbout.h"
 #include "gui/ModalView.h"
 
 namespace yfe::gui {

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "app/Controls.h"
+#include "model/Controls.h"
 #include "gui/FormLayout.h"
 #include "gui/Widgets.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <QListWidget>
 
-#include "app/FrmDirSelect.h"
+#include "model/FrmDirSelect.h"
 #include "gui/ModalView.h"
 
 namespace yfe::gui {

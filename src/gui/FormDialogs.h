@@ -1,8 +1,8 @@
 // The views of the small form dialogs: the edit-setting dialog of the Other Settings list and
 // the New Profile dialog.
 #pragma once
-#include "app/FrmNewProfile.h"
-#include "cfg/FrmEditSetting.h"
+#include "model/FrmNewProfile.h"
+#include "model/FrmEditSetting.h"
 #include "gui/ModalView.h"
 
 namespace yfe::gui {

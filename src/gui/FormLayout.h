@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/Controls.h"
+#include "model/Controls.h"
 #include "gui/Twips.h"
 
 namespace yfe::gui {

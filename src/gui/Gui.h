@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "gui/MainWindow.h"
 #include "gui/QtDialogs.h"
 #include "gui/SplashView.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "gui/FormLayout.h"
 
 namespace yfe::gui {

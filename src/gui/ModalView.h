@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/FormModel.h"
+#include "model/FormModel.h"
 #include "gui/FormLayout.h"
 
 namespace yfe::gui {

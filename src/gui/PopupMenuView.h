@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <functional>
 
-#include "app/Controls.h"
+#include "model/Controls.h"
 
 namespace yfe::gui {
 

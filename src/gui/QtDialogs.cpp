@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/FormModel.h"
+#include "model/FormModel.h"
 #include "gui/Twips.h"
 
 namespace yfe::gui {

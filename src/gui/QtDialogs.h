@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "app/Ports.h"
+#include "model/Ports.h"
 #include "common/DosDriveView.h"
 
 class QWidget;

@@ -3,7 +3,7 @@
 #pragma once
 #include <QTreeWidget>
 
-#include "app/Controls.h"
+#include "model/Controls.h"
 #include "gui/FormLayout.h"
 
 namespace yfe::gui {

@@ -2,7 +2,7 @@
 #pragma once
 #include <QWidget>
 
-#include "app/FormModel.h"
+#include "model/FormModel.h"
 #include "gui/FormLayout.h"
 
 namespace yfe::gui {

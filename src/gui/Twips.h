@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-#include "app/Controls.h"
+#include "model/Controls.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "launch/Backups.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 

@@ -1,6 +1,6 @@
 #include "launch/DosBox.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
 
 namespace yfe {

@@ -1,11 +1,11 @@
 #include "launch/Launch.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "cfg/CfgWriter.h"
 #include "launch/Backups.h"
 #include "launch/BatchFile.h"
 #include "launch/DosBox.h"
-#include "launch/DosBoxSettings.h"
+#include "settings/DosBoxSettings.h"
 #include "launch/RunDrives.h"
 #include "settings/FrontEndSettings.h"
 
@@ -58,11 +58,6 @@ void RunYelto(App& app) {
   if (SaveProfile(app) != 0) return;
   if (LaunchYelto(app) != 0) return;
   app.frmMain.Close();
-}
-
-void WireLaunch(App& app) {
-  app.frmMain.cmdRun.onClick = [&app] { RunYelto(app); };
-  WireDosBoxPanel(app);
 }
 
 }  // namespace yfe

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Ports.h"
+#include "model/AppState.h"
+#include "model/Ports.h"
 #include "common/DosDriveView.h"
 
 namespace yfe {

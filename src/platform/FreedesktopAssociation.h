@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ports.h"
+#include "model/Ports.h"
 
 namespace yfe {
 

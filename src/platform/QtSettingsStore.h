@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "settings/SettingsStore.h"
+#include "model/SettingsStore.h"
 
 namespace yfe {
 

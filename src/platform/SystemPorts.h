@@ -1,6 +1,6 @@
 // The real adapters of the process ports: detached start, wait, event pump, environment.
 #pragma once
-#include "app/Ports.h"
+#include "model/Ports.h"
 
 namespace yfe {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "common/DosDriveView.h"
-#include "settings/SettingsStore.h"
+#include "model/SettingsStore.h"
 
 namespace yfe {
 

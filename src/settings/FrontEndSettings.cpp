@@ -1,8 +1,8 @@
 #include "settings/FrontEndSettings.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
-#include "launch/DosBoxSettings.h"
+#include "settings/DosBoxSettings.h"
 #include "settings/DriveSettings.h"
 
 namespace yfe {

@@ -1,7 +1,7 @@
 #include "settings/ProfileCommands.h"
 
-#include "app/App.h"
-#include "app/FrmNewProfile.h"
+#include "model/App.h"
+#include "model/FrmNewProfile.h"
 #include "cfg/CfgReader.h"
 #include "cfg/CfgWriter.h"
 #include "common/FileExists.h"
@@ -126,13 +126,6 @@ void DefaultProfileCommand(App& app) {
   if (selected < 0) return;
   StoreBatch batch(app.store());
   MakeDefault(app, selected);
-}
-
-void WireProfileMenu(App& app) {
-  app.frmMain.menuNew.onClick = [&app] { NewProfileCommand(app); };
-  app.frmMain.menuSave.onClick = [&app] { SaveProfileCommand(app); };
-  app.frmMain.menuDelete.onClick = [&app] { DeleteProfileCommand(app); };
-  app.frmMain.menuDefault.onClick = [&app] { DefaultProfileCommand(app); };
 }
 
 }  // namespace yfe

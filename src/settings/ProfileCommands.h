@@ -18,7 +18,4 @@ void DefaultProfileCommand(App& app);
 // Makes the profile that the New Profile dialog describes and switches to it.
 void CreateNewProfile(App& app, FrmNewProfile& dialog);
 
-// Connects the profile menu's items to the commands above.
-void WireProfileMenu(App& app);
-
 }  // namespace yfe

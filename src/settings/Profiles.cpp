@@ -1,6 +1,6 @@
 #include "settings/Profiles.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "cfg/CfgReader.h"
 #include "cfg/CfgWriter.h"
 #include "common/TextProcs.h"
@@ -12,13 +12,10 @@ std::string ProfileSection(int index) { return "Profiles\\" + std::to_string(ind
 
 namespace {
 
-// True while the switching puts the selection back; the Click that this runs does nothing.
-bool selectingBack = false;
-
+// Puts the selection back without running the list's Click again.
 void SelectBack(ListBox& list, int index) {
-  selectingBack = true;
+  ReactionBlocker quiet(list);
   list.setListIndex(index);
-  selectingBack = false;
 }
 
 // Asks whether to save the profile being left. False when its save failed: the user has been
@@ -33,7 +30,6 @@ bool OfferToSaveLeftProfile(App& app) {
 }  // namespace
 
 void SwitchProfile(App& app) {
-  if (selectingBack) return;
   auto& state = app.state;
   ListBox& list = app.frmMain.ProfileName;
   if (!OfferToSaveLeftProfile(app)) {
@@ -56,12 +52,5 @@ void SwitchProfile(App& app) {
 }
 
 void ProfileNameDropDown(App& app) { app.frmMain.ProfileName.setBold(false); }
-
-// The profile list's reactions and the profile menu's commands.
-void WireProfiles(App& app) {
-  app.frmMain.ProfileName.onClick = [&app] { SwitchProfile(app); };
-  app.frmMain.ProfileName.onDropDown = [&app] { ProfileNameDropDown(app); };
-  WireProfileMenu(app);
-}
 
 }  // namespace yfe

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
 #include "textures/Textures.h"
 

@@ -1,6 +1,6 @@
 // RefreshTextureList: which reader lists a source, by its ending and the game, and the
 // directory branch that walks a tree of .WAL files.
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
 #include "textures/DirDiver.h"
 #include "textures/Textures.h"

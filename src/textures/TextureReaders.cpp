@@ -2,7 +2,7 @@
 // list file, and the lines it holds afterwards become the names of TextureName.
 #include <chrono>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "textures/Textures.h"

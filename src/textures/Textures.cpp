@@ -1,7 +1,7 @@
 // The buttons and the Click of the texture source list and the model PAK list.
 #include "textures/Textures.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -72,15 +72,6 @@ void AddMDLPak(App& app) {
 
 void DelMDLPak(App& app) {
   if (RemoveSelected(app.frmMain.MDLPakList)) app.state.SettingsChanged = 1;
-}
-
-void WireTextures(App& app) {
-  FrmMain& m = app.frmMain;
-  m.cmdAddWad.onClick = [&app] { AddTextureSource(app); };
-  m.cmdDelWad.onClick = [&app] { DelTextureSource(app); };
-  m.TextureSourceList.onClick = [&app] { SelectTextureSource(app); };
-  m.cmdAddMDLPak.onClick = [&app] { AddMDLPak(app); };
-  m.cmdDelMDLPak.onClick = [&app] { DelMDLPak(app); };
 }
 
 }  // namespace yfe

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "app/Startup.h"
 #include "gui/Gui.h"
 #include "gui/Pictures.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Controls.h"
+#include "model/Controls.h"
 
 namespace yfe {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/FrmDirSelect.h"
+#include "model/FrmDirSelect.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/FrmMain.h"
+#include "model/FrmMain.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

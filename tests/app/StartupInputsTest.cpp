@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
-#include "app/MapHeader.h"
+#include "launch/MapHeader.h"
 
 namespace yfe {
 namespace {

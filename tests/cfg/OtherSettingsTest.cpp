@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cfg/FrmEditSetting.h"
+#include "model/FrmEditSetting.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

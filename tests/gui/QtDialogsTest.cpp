@@ -12,7 +12,7 @@
 
 #include "GuiTestSupport.h"
 #include "gui/Gui.h"
-#include "cfg/FrmEditSetting.h"
+#include "model/FrmEditSetting.h"
 #include "gui/QtDialogs.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "launch/DosBoxSettings.h"
+#include "settings/DosBoxSettings.h"
 #include "settings/FrontEndSettings.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/FrmNewProfile.h"
+#include "model/FrmNewProfile.h"
 #include "app/Startup.h"
 #include "settings/ProfileCommands.h"
 #include "support/TestSupport.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "platform/QtSettingsStore.h"
 
 namespace yfe::test {

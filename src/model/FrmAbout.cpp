@@ -1,6 +1,6 @@
-#include "app/FrmAbout.h"
+#include "model/FrmAbout.h"
 
-#include "app/App.h"
+#include "model/App.h"
 
 namespace yfe {
 
@@ -72,10 +72,6 @@ void ShowAbout(App& app) {
   about.Show();
   app.dialogs().ShowModal(about);
   about.Hide();
-}
-
-void WireAbout(App& app) {
-  app.frmMain.cmdAbout.onClick = [&app] { ShowAbout(app); };
 }
 
 }  // namespace yfe

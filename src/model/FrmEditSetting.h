@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "app/Controls.h"
-#include "app/FormModel.h"
+#include "model/Controls.h"
+#include "model/FormModel.h"
 
 namespace yfe {
 
@@ -22,6 +22,8 @@ class FrmEditSetting : public FormModel {
 
   // The window's close box counts as Cancel.
   void CloseBox() { cmdCancel.Click(); }
+  // OK (0) and Cancel (-1): closes the dialog with that result.
+  void Close(int dialogResult);
 
  private:
   App& app_;

@@ -13,8 +13,13 @@ void LoadDosBoxSettings(App& app);
 // Writes the panel's program and configuration texts to the store's section "DOSBox".
 void SaveDosBoxSettings(App& app);
 
-// The panel's reactions: editing the texts, browsing, adding, changing and removing drives.
-void WireDosBoxPanel(App& app);
+// The panel's reactions: browsing, adding, changing, removing and renaming drives.
+void BrowseDosBoxProgram(App& app);
+void BrowseDosBoxConf(App& app);
+void AddDrive(App& app);
+void ChangeDrive(App& app);
+void RemoveDrive(App& app);
+void RenameDrive(App& app, int index);
 
 // Fills the drive list from the drive view's table.
 void ShowDriveTable(App& app);

@@ -1,4 +1,4 @@
-#include "settings/SettingsStore.h"
+#include "model/SettingsStore.h"
 
 namespace yfe {
 

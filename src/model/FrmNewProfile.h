@@ -2,8 +2,8 @@
 #pragma once
 #include <functional>
 
-#include "app/Controls.h"
-#include "app/FormModel.h"
+#include "model/Controls.h"
+#include "model/FormModel.h"
 
 namespace yfe {
 
@@ -27,10 +27,12 @@ class FrmNewProfile : public FormModel {
   // The close box and Esc count as Cancel.
   void CloseBox() { cmdCancel.Click(); }
 
- private:
+  // The reactions, connected in app/Wiring.cpp.
   void UseCfgClick();
   void BrowseCfg();
   void NameChange();
+
+ private:
   App& app_;
 };
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/Controls.h"
-#include "app/FormModel.h"
+#include "model/Controls.h"
+#include "model/FormModel.h"
 
 namespace yfe {
 
@@ -88,6 +88,5 @@ class FrmBaby : public FormModel {
 
 // The Click of cmdAbout: shows the About window modally, loading it on its first showing.
 void ShowAbout(App& app);
-void WireAbout(App& app);
 
 }  // namespace yfe

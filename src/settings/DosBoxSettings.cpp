@@ -1,8 +1,8 @@
-#include "launch/DosBoxSettings.h"
+#include "settings/DosBoxSettings.h"
 
 #include <cctype>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
 #include "settings/DriveSettings.h"
 
@@ -25,6 +25,8 @@ std::optional<char> SelectedLetter(App& app) {
   if (key.empty()) return std::nullopt;
   return static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
 }
+
+}  // namespace
 
 void AddDrive(App& app) {
   auto table = app.drives().table();
@@ -84,7 +86,6 @@ void RenameDrive(App& app, int index) {
   SetTable(app, std::move(table));
 }
 
-}  // namespace
 
 void ShowDriveTable(App& app) {
   auto& list = app.frmMain.DriveList;
@@ -105,25 +106,17 @@ void SaveDosBoxSettings(App& app) {
   WriteSetting(app.store(), "DOSBox", "Conf", app.frmMain.txtDosBoxConf.text());
 }
 
-void WireDosBoxPanel(App& app) {
-  auto& main = app.frmMain;
-  main.txtDosBoxProgram.onChange = [&app] { Changed(app); };
-  main.txtDosBoxConf.onChange = [&app] { Changed(app); };
-  main.cmdBrowseDosBox.onClick = [&app] {
-    auto& box = app.frmMain.txtDosBoxProgram;
-    auto chosen = app.dialogs().FileOpen({box.text(), "DOSBox Program", "All Files (*.*)|*.*", 1, 4100});
-    if (chosen) box.setText(*chosen);
-  };
-  main.cmdBrowseDosBoxConf.onClick = [&app] {
-    auto& box = app.frmMain.txtDosBoxConf;
-    auto chosen = app.dialogs().FileOpen(
-        {box.text(), "DOSBox Configuration", "DOSBox configuration (*.conf)|*.conf|All Files (*.*)|*.*", 1, 4100});
-    if (chosen) box.setText(*chosen);
-  };
-  main.cmdAddDrive.onClick = [&app] { AddDrive(app); };
-  main.cmdChangeDrive.onClick = [&app] { ChangeDrive(app); };
-  main.cmdRemoveDrive.onClick = [&app] { RemoveDrive(app); };
-  main.DriveList.onAfterLabelEdit = [&app](int index) { RenameDrive(app, index); };
+void BrowseDosBoxProgram(App& app) {
+  auto& box = app.frmMain.txtDosBoxProgram;
+  auto chosen = app.dialogs().FileOpen({box.text(), "DOSBox Program", "All Files (*.*)|*.*", 1, 4100});
+  if (chosen) box.setText(*chosen);
+}
+
+void BrowseDosBoxConf(App& app) {
+  auto& box = app.frmMain.txtDosBoxConf;
+  auto chosen = app.dialogs().FileOpen(
+      {box.text(), "DOSBox Configuration", "DOSBox configuration (*.conf)|*.conf|All Files (*.*)|*.*", 1, 4100});
+  if (chosen) box.setText(*chosen);
 }
 
 }  // namespace yfe

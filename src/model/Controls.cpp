@@ -1,4 +1,4 @@
-#include "app/Controls.h"
+#include "model/Controls.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,7 +59,7 @@ void ListBox::setListIndex(int index) {
   listIndex_ = index;
   if (index >= 0) text_ = entries_[static_cast<std::size_t>(index)];
   Notify();
-  if (index >= 0 && onClick) onClick();
+  if (index >= 0) React(onClick);
 }
 
 int ListBox::AddItem(const std::string& entry) {
@@ -102,7 +102,7 @@ void ListBox::setText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
   Notify();
-  if (onChange) onChange();
+  React(onChange);
 }
 
 void SettingsListView::RemoveRow(int index) {

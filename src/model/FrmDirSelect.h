@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
-#include "app/FormModel.h"
+#include "model/Controls.h"
+#include "model/FormModel.h"
 
 namespace yfe {
 
@@ -37,13 +37,16 @@ class FrmDirSelect : public FormModel {
   // The close box counts as Cancel.
   void CloseBox() { cmdCancel.Click(); }
 
- private:
+  // The reactions, connected in app/Wiring.cpp: the drive list's Click, and OK (0) or Cancel
+  // (-1) closing the dialog with that result.
   void Drive1Change();
+  void Close(int dialogResult);
+
+ private:
   bool PointDirAtDrive(const std::string& drive);
   App& app_;
   std::string dirPath_;
   std::string previousdrive_;
-  bool inDriveChange_ = false;
 };
 
 // Shows the folder picker: 0 for OK, with the chosen folder in `path`; -1 for Cancel, with

@@ -1,4 +1,4 @@
-#include "app/MapHeader.h"
+#include "launch/MapHeader.h"
 
 #include "common/DosDriveView.h"
 #include "common/TextProcs.h"

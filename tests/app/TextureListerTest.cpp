@@ -1,8 +1,8 @@
 // The command-line lister: the same names as the window, the exit codes and the messages.
 #include <sstream>
 
-#include "TextureFixture.h"
-#include "textures/TextureLister.h"
+#include "textures/TextureFixture.h"
+#include "app/TextureLister.h"
 
 namespace yfe::test {
 namespace {

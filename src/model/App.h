@@ -1,14 +1,14 @@
 // The one application object: the ports, the shared state and the window models.
 #pragma once
-#include "app/AppState.h"
-#include "app/FrmAbout.h"
-#include "app/FrmDirSelect.h"
-#include "app/FrmMain.h"
-#include "app/FrmNewProfile.h"
-#include "app/Ports.h"
-#include "cfg/FrmEditSetting.h"
+#include "model/AppState.h"
+#include "model/FrmAbout.h"
+#include "model/FrmDirSelect.h"
+#include "model/FrmMain.h"
+#include "model/FrmNewProfile.h"
+#include "model/Ports.h"
+#include "model/FrmEditSetting.h"
 #include "common/DosDriveView.h"
-#include "settings/SettingsStore.h"
+#include "model/SettingsStore.h"
 
 namespace yfe {
 
@@ -25,6 +25,7 @@ struct Ports {
 
 class App {
  public:
+  // Builds the window models and connects every reaction (app/Wiring.cpp).
   explicit App(Ports ports);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -44,11 +45,5 @@ class App {
   DosDriveView& drives() { return ports.drives; }
   Dialogs& dialogs() { return ports.dialogs; }
 };
-
-// Every subsystem connects the reactions it owns to the window models here.
-void WireProfiles(App& app);
-void WireOtherSettings(App& app);
-void WireTextures(App& app);
-void WireLaunch(App& app);
 
 }  // namespace yfe

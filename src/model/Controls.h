@@ -17,7 +17,37 @@ struct Place {
 
 enum class ColourRole { Window, ButtonFace };
 
-class Control {
+// Something whose reactions can be held back by a ReactionBlocker.
+class Reactive {
+ public:
+  bool reactionsBlocked() const { return blocked_ > 0; }
+
+ protected:
+  // Runs a reaction unless it is missing or held back.
+  template <class Reaction, class... Args>
+  void React(const Reaction& reaction, Args&&... args) {
+    if (reaction && !reactionsBlocked()) reaction(std::forward<Args>(args)...);
+  }
+
+ private:
+  friend class ReactionBlocker;
+  int blocked_ = 0;
+};
+
+// Holds back a control's reactions while it lives, so code can set a control without running
+// what a user's change would run: the model's twin of QSignalBlocker.
+class ReactionBlocker {
+ public:
+  explicit ReactionBlocker(Reactive& control) : control_(control) { ++control_.blocked_; }
+  ~ReactionBlocker() { --control_.blocked_; }
+  ReactionBlocker(const ReactionBlocker&) = delete;
+  ReactionBlocker& operator=(const ReactionBlocker&) = delete;
+
+ private:
+  Reactive& control_;
+};
+
+class Control : public Reactive {
  public:
   using Observer = std::function<void()>;
   Control(std::string name, std::string caption = {}, Place place = {}, std::string tooltip = {})
@@ -60,7 +90,7 @@ class Button : public Control {
  public:
   using Control::Control;
   std::function<void()> onClick;
-  void Click() { if (onClick) onClick(); }
+  void Click() { React(onClick); }
 };
 
 class CheckBox : public Control {
@@ -74,7 +104,7 @@ class CheckBox : public Control {
     if (value == value_) return;
     value_ = value;
     Notify();
-    if (onClick) onClick();
+    React(onClick);
   }
 
  private:
@@ -82,7 +112,7 @@ class CheckBox : public Control {
 };
 
 // Option buttons sharing one group: at most one selected, -1 for none.
-class OptionGroup {
+class OptionGroup : public Reactive {
  public:
   explicit OptionGroup(std::vector<Control*> buttons) : buttons_(std::move(buttons)) {}
   std::function<void(int)> onClick;
@@ -95,7 +125,7 @@ class OptionGroup {
     if (index < -1 || index >= static_cast<int>(buttons_.size()) || index == selected_) return;
     selected_ = index;
     for (auto& observer : observers_) observer();
-    if (index >= 0 && onClick) onClick(index);
+    if (index >= 0) React(onClick, index);
   }
 
  private:
@@ -116,9 +146,9 @@ class TextBox : public Control {
     if (text == text_) return;
     text_ = text;
     Notify();
-    if (onChange) onChange();
+    React(onChange);
   }
-  void LostFocus() { if (onLostFocus) onLostFocus(); }
+  void LostFocus() { React(onLostFocus); }
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; Notify(); }
   ColourRole background() const { return background_; }
@@ -170,7 +200,7 @@ class ListBox : public Control {
   // The text of the selected entry, or of the edit field of a combo box.
   const std::string& text() const { return text_; }
   void setText(const std::string& text);
-  void DropDown() { if (onDropDown) onDropDown(); }
+  void DropDown() { React(onDropDown); }
   ColourRole background() const { return background_; }
   void setBackground(ColourRole role) { if (background_ != role) { background_ = role; Notify(); } }
   bool bold() const { return bold_; }
@@ -226,9 +256,9 @@ class SettingsListView : public Control {
     if (index < 0 || index >= count()) return;
     rows_[static_cast<std::size_t>(index)].key = key;
     Notify();
-    if (onAfterLabelEdit) onAfterLabelEdit(index);
+    React(onAfterLabelEdit, index);
   }
-  void MouseDown(int button) { if (onMouseDown) onMouseDown(button); }
+  void MouseDown(int button) { React(onMouseDown, button); }
 
  private:
   std::vector<Row> rows_;
@@ -239,7 +269,7 @@ class MenuItem : public Control {
  public:
   using Control::Control;
   std::function<void()> onClick;
-  void Click() { if (onClick) onClick(); }
+  void Click() { React(onClick); }
   bool checked() const { return checked_; }
   void setChecked(bool checked) { if (checked_ != checked) { checked_ = checked; Notify(); } }
 
@@ -284,8 +314,8 @@ class SpinButtons : public Control {
  public:
   using Control::Control;
   std::function<void()> onUp, onDown;
-  void UpClick() { if (onUp && enabled()) onUp(); }
-  void DownClick() { if (onDown && enabled()) onDown(); }
+  void UpClick() { if (enabled()) React(onUp); }
+  void DownClick() { if (enabled()) React(onDown); }
 };
 
 // A repeating timer that the view runs only while the model says it may change something.
@@ -294,7 +324,7 @@ class Timer : public Control {
   Timer(std::string name, int intervalMs) : Control(std::move(name)), interval_(intervalMs) { setEnabled(false); }
   std::function<void()> onTimer;
   int interval() const { return interval_; }
-  void Tick() { if (onTimer) onTimer(); }
+  void Tick() { React(onTimer); }
 
  private:
   int interval_;

@@ -1,9 +1,9 @@
-#include "textures/TextureLister.h"
+#include "app/TextureLister.h"
 
 #include <filesystem>
 #include <random>
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
 #include "settings/DriveSettings.h"
 #include "textures/Textures.h"

@@ -1,6 +1,6 @@
-#include "app/FrmDirSelect.h"
+#include "model/FrmDirSelect.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -14,15 +14,11 @@ std::string Root(const std::string& drive) { return ToUpper(drive) + "\\"; }
 
 FrmDirSelect::FrmDirSelect(App& app) : FormModel("frmDirSelect"), app_(app) {
   caption = "Select Directory";
-  Drive1.onClick = [this] { Drive1Change(); };
-  cmdOK.onClick = [this] {
-    app_.state.DialogResult = 0;
-    Hide();
-  };
-  cmdCancel.onClick = [this] {
-    app_.state.DialogResult = -1;
-    Hide();
-  };
+}
+
+void FrmDirSelect::Close(int dialogResult) {
+  app_.state.DialogResult = dialogResult;
+  Hide();
 }
 
 void FrmDirSelect::RefreshDrives() {
@@ -32,10 +28,8 @@ void FrmDirSelect::RefreshDrives() {
   Drive1.SetEntries(drives);
   for (int i = 0; i < Drive1.count(); ++i)
     if (Drive1.entry(i) == selected) {
-      auto saved = Drive1.onClick;
-      Drive1.onClick = nullptr;
+      ReactionBlocker quiet(Drive1);
       Drive1.setListIndex(i);
-      Drive1.onClick = saved;
     }
 }
 
@@ -71,8 +65,9 @@ bool FrmDirSelect::PointDirAtDrive(const std::string& drive) {
 }
 
 void FrmDirSelect::Drive1Change() {
-  if (inDriveChange_) return;
-  inDriveChange_ = true;
+  // The selection goes back below without running this again, and a drive picked while the
+  // message shows waits for this one to end.
+  ReactionBlocker quiet(Drive1);
   for (;;) {
     std::string drive = Drive1.text();
     if (PointDirAtDrive(drive)) {
@@ -87,14 +82,8 @@ void FrmDirSelect::Drive1Change() {
       continue;
     }
     for (int i = 0; i < Drive1.count(); ++i)
-      if (Drive1.entry(i) == previousdrive_) {
-        auto saved = Drive1.onClick;
-        Drive1.onClick = nullptr;
-        Drive1.setListIndex(i);
-        Drive1.onClick = saved;
-      }
+      if (Drive1.entry(i) == previousdrive_) Drive1.setListIndex(i);
   }
-  inDriveChange_ = false;
 }
 
 void FrmDirSelect::SetPickerPath(const std::string& path) {

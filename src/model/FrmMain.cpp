@@ -1,9 +1,8 @@
-#include "app/FrmMain.h"
+#include "model/FrmMain.h"
 
 #include <cmath>
 
-#include "app/App.h"
-#include "app/Closing.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -35,7 +34,6 @@ FrmMain::FrmMain(App& app) : FormModel("frmMain"), app_(app) {
   for (TextBox* box : {&txtGridSnapSize, &txtAngleSnapSize, &txtPanSpeed, &txtDepthClip, &txtTurnFrames,
                        &txtSensitivity_X, &txtSensitivity_Y, &txtMenuLimit})
     box->setReadOnly(true);
-  WireReactions();
 }
 
 void FrmMain::SetGeometry(int newLeft, int newTop, int newWidth, int newHeight) {
@@ -44,56 +42,6 @@ void FrmMain::SetGeometry(int newLeft, int newTop, int newWidth, int newHeight) 
   width = newWidth;
   height = newHeight;
   if (onGeometryChanged) onGeometryChanged();
-}
-
-void FrmMain::WireReactions() {
-  listView.onClick = [this] { ShowCategory(); };
-  CreateBackups.onClick = [this] { CreateBackupsClick(); };
-  BackupIncrement.onClick = [this] { BackupIncrementClick(); };
-  LoadDriver.onClick = [this] { LoadDriverClick(); };
-  DrawModels.onClick = [this] { DrawModelsClick(); };
-  popmenu.onClick = [this](int index) { PopMenuClick(index); };
-  SortTextures.onClick = [this](int) { Changed(); };
-
-  for (CheckBox* box : {&UseVBE, &UseProfiles, &FlipMouse, &UseMap2, &AssociateFiles, &BrushLock})
-    box->onClick = [this] { Changed(); };
-  for (ListBox* list : {&vid_mode, &GameEngine, &TextureName}) list->onClick = [this] { Changed(); };
-  TextureName.onChange = [this] { Changed(); };
-  for (TextBox* box : {&txtGamma, &txtDriver, &txtCommandline, &txtBackupExtension, &txtClass_Dir, &txtGridSnapSize,
-                       &txtAngleSnapSize, &txtPanSpeed, &txtDepthClip, &txtTurnFrames, &txtSensitivity_X,
-                       &txtSensitivity_Y, &txtMenuLimit})
-    box->onChange = [this] { Changed(); };
-  txtBackupLocation.onChange = [this] { BackupLocationChange(); };
-  txtBackupExtension.onLostFocus = [this] { BackupExtensionLostFocus(); };
-
-  UpDown1.onUp = [this] { StepDecimal(txtGamma, 0.02, 0.2, 0.8, true); };
-  UpDown1.onDown = [this] { StepDecimal(txtGamma, 0.02, 0.2, 0.8, false); };
-  UpDown5.onUp = [this] { StepDecimal(txtSensitivity_X, 0.1, 0.1, 4, true); };
-  UpDown5.onDown = [this] { StepDecimal(txtSensitivity_X, 0.1, 0.1, 4, false); };
-  UpDown9.onUp = [this] { StepDecimal(txtSensitivity_Y, 0.1, 0.1, 4, true); };
-  UpDown9.onDown = [this] { StepDecimal(txtSensitivity_Y, 0.1, 0.1, 4, false); };
-  UpDown2.onUp = [this] { StepGridSnap(1); };
-  UpDown2.onDown = [this] { StepGridSnap(-1); };
-  struct WholeSpin {
-    SpinButtons& spin;
-    TextBox& box;
-    int least, greatest, step;
-  };
-  for (auto spin : {WholeSpin{UpDown3, txtAngleSnapSize, 5, 90, 1}, WholeSpin{UpDown4, txtPanSpeed, 2, 32, 1},
-                    WholeSpin{UpDown6, txtDepthClip, 200, 10000, 1}, WholeSpin{UpDown7, txtTurnFrames, 5, 60, 1},
-                    WholeSpin{UpDown8, txtMenuLimit, 2, 50, 2}}) {
-    TextBox* box = &spin.box;
-    spin.spin.onUp = [this, box, spin] { StepWhole(*box, spin.least, spin.greatest, spin.step, true); };
-    spin.spin.onDown = [this, box, spin] { StepWhole(*box, spin.least, spin.greatest, spin.step, false); };
-  }
-
-  cmdBrowseCmdline.onClick = [this] { BrowseCmdline(); };
-  cmdBrowseDriver.onClick = [this] { BrowseDriver(); };
-  cmdBrowseBackups.onClick = [this] { BrowseBackups(); };
-  cmdBrowseGame.onClick = [this] { BrowseGame(); };
-  cmdProfiles.onClick = [this] { ClickProfileButton(); };
-  Timer1.onTimer = [this] { TimerTick(); };
-  cmdCancel.onClick = [this] { Close(); };
 }
 
 void FrmMain::Changed() { app_.state.SettingsChanged = 1; }
@@ -259,6 +207,10 @@ void FrmMain::MouseDown(bool ctrl, bool alt, bool shift) {
   else if (top < 0) SetGeometry(left, 0, width, height);
 }
 
-bool FrmMain::Close() { return RunClosingSequence(app_); }
+bool FrmMain::Close() {
+  if (onClose) return onClose();
+  Hide();
+  return true;
+}
 
 }  // namespace yfe

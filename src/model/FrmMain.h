@@ -2,10 +2,11 @@
 // panels and the working controls, with the reactions of the window itself.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
-#include "app/Controls.h"
-#include "app/FormModel.h"
+#include "model/Controls.h"
+#include "model/FormModel.h"
 
 namespace yfe {
 
@@ -193,13 +194,13 @@ class FrmMain : public FormModel {
   // Events that views and code deliver.
   void LostFocus();  // the window lost the focus
   void MouseDown(bool ctrl, bool alt, bool shift);
-  // Closing: runs the closing sequence; true when the window closed, false when called off.
+  // Closing: runs the closing sequence (onClose); true when the window closed, false when
+  // called off.
   bool Close();
+  std::function<bool()> onClose;
 
+  // The window's own reactions, connected in app/Wiring.cpp.
   void ClickProfileButton();  // the Click of cmdProfiles, also run by the profile commands
-
- private:
-  void WireReactions();
   void Changed();
   void ShowCategory();
   void SetBoxEnabled(TextBox& box, bool enabled);
@@ -220,6 +221,7 @@ class FrmMain : public FormModel {
   void BrowseGame();
   void TimerTick();
 
+ private:
   App& app_;
 };
 

@@ -1,19 +1,16 @@
-#include "cfg/FrmEditSetting.h"
+#include "model/FrmEditSetting.h"
 
-#include "app/App.h"
+#include "model/App.h"
 
 namespace yfe {
 
 FrmEditSetting::FrmEditSetting(App& app) : FormModel("frmEditSetting"), app_(app) {
   caption = "Edit Setting";
-  cmdOK.onClick = [this] {
-    app_.state.DialogResult = 0;
-    Hide();
-  };
-  cmdCancel.onClick = [this] {
-    app_.state.DialogResult = -1;
-    Hide();
-  };
+}
+
+void FrmEditSetting::Close(int dialogResult) {
+  app_.state.DialogResult = dialogResult;
+  Hide();
 }
 
 int EditSetting(App& app, std::string& svName, std::string& svValue, bool bEnablement) {

@@ -1,22 +1,12 @@
-#include "app/FrmNewProfile.h"
+#include "model/FrmNewProfile.h"
 
-#include "app/App.h"
+#include "model/App.h"
 #include "common/TextProcs.h"
-#include "settings/ProfileCommands.h"
 
 namespace yfe {
 
 FrmNewProfile::FrmNewProfile(App& app) : FormModel("frmNewProfile"), app_(app) {
   caption = "New Profile";
-  UseCFG.onClick = [this] { UseCfgClick(); };
-  cmdBrowseCFG.onClick = [this] { BrowseCfg(); };
-  NewProfileName.onChange = [this] { NameChange(); };
-  cmdOK.onClick = [this] {
-    if (!cmdOK.enabled()) return;
-    Hide();
-    CreateNewProfile(app_, *this);
-  };
-  cmdCancel.onClick = [this] { Hide(); };
   Load();
 }
 
