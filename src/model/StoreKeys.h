@@ -1,0 +1,47 @@
+// Every section and key of the settings store, with the default a read gives when the key is
+// missing. Keys of the numbered profile sections ("Profiles\3") take the section from
+// ProfileSection. New settings get a new key here, never a new meaning for an old one.
+#pragma once
+#include <string>
+
+namespace yfe {
+
+struct StoreKey {
+  const char* section;
+  const char* key;
+  const char* defaultValue;  // the text a read gives when the key is missing
+};
+
+namespace keys {
+// The front end's own settings.
+inline constexpr StoreKey CommandLine{"Init", "CommandLine", "C:\\Yelto\\Yelto.exe"};
+inline constexpr StoreKey FrontEndDir{"Init", "Yelto_feDir", ""};  // default: the program's folder
+inline constexpr StoreKey EditorDir{"Init", "YeltoDir", ""};
+inline constexpr StoreKey CreateBackups{"Init", "CreateBackups", ""};
+inline constexpr StoreKey BackupIncrement{"Init", "BackupIncrement", ""};
+inline constexpr StoreKey BackupsDir{"Init", "BackupsDir", ""};  // default: the editor's Maps\Backups\ .
+inline constexpr StoreKey LoadDriver{"Init", "LoadDriver", ""};
+inline constexpr StoreKey Driver{"Init", "Driver", ""};
+inline constexpr StoreKey UseProfiles{"Init", "UseProfiles", "1"};
+// Read as 1 at start-up (associate unless told otherwise) and as 0 when saving (remove the
+// association only when it was made).
+inline constexpr StoreKey MapFiles{"Init", "MAPFiles", "1"};
+inline constexpr StoreKey WindowTop{"Init", "Int_Y", "870"};
+inline constexpr StoreKey WindowLeft{"Init", "Int_X", "2625"};
+
+// Profiles: the count and the default, and in each "Profiles\N" section the display name and
+// the CFG file's base name.
+inline constexpr StoreKey ProfileCount{"Profiles", "Count", "0"};
+inline constexpr StoreKey DefaultProfile{"Profiles", "Default", ""};
+inline constexpr const char* ProfileDisplayName = "DisplayName";
+inline constexpr const char* ProfileCfgFile = "CFGFile";
+
+// DOSBox: the program and the user's extra configuration file.
+inline constexpr StoreKey DosBoxProgram{"DOSBox", "Program", "dosbox"};
+inline constexpr StoreKey DosBoxConf{"DOSBox", "Conf", ""};
+
+// The drive table: one key per letter ("C" = "/home/ann/dos"), host folders in UTF-8.
+inline constexpr const char* DrivesSection = "Drives";
+}  // namespace keys
+
+}  // namespace yfe
