@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
+echo "== layers"
+tools/check-layers.sh
+
 echo "== normal build"
 BUILD_DIR=build tools/build.sh
 (cd build && ctest --output-on-failure -j2 --timeout 600)
