@@ -1,14 +1,43 @@
 #include "platform/QtSettingsStore.h"
 
 #include <QEvent>
+#include <QStringDecoder>
+#include <algorithm>
 #include <functional>
 
 namespace yfe {
 
 namespace {
-// Values are 8-bit texts in the system code page: kept byte for byte as Latin-1.
-QString ToQ(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-std::string FromQ(const QString& text) { return text.toLatin1().toStdString(); }
+// Texts in the store are UTF-8, as QSettings and the file system keep them.
+QString ToQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+std::string FromQ(const QString& text) { return text.toUtf8().toStdString(); }
+
+bool IsUtf8(const std::string& text) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  (void)decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  return !decoder.hasError();
+}
+
+// A value as it goes into the file: a UTF-8 text as text; any other bytes (a CFG text in the DOS
+// code page) as a byte array, so that they come back byte for byte.
+QVariant ToStored(const std::string& value) {
+  if (IsUtf8(value)) return ToQ(value);
+  return QByteArray(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+// Earlier versions kept each byte as one Latin-1 character, so "/home/zoë" was written as
+// "/home/zoÃ«". A text of such characters whose bytes form UTF-8 is read as that UTF-8.
+std::string FromStored(const QVariant& value) {
+  if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().toStdString();
+  QString text = value.toString();
+  bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
+  bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+  if (latin1 && !ascii) {
+    std::string bytes = text.toLatin1().toStdString();
+    if (IsUtf8(bytes)) return bytes;
+  }
+  return FromQ(text);
+}
 QString Group(const std::string& section) {
   QString group = ToQ(section);
   group.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -41,11 +70,11 @@ QtSettingsStore::QtSettingsStore()
 std::optional<std::string> QtSettingsStore::Get(const std::string& section, const std::string& key) const {
   QVariant value = settings_->value(KeyPath(section, key));
   if (!value.isValid()) return std::nullopt;
-  return FromQ(value.toString());
+  return FromStored(value);
 }
 
 void QtSettingsStore::Set(const std::string& section, const std::string& key, const std::string& value) {
-  settings_->setValue(KeyPath(section, key), ToQ(value));
+  settings_->setValue(KeyPath(section, key), ToStored(value));
   if (!InBatch()) Sync();
 }
 
