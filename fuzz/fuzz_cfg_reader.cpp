@@ -1,10 +1,12 @@
-// Feeds arbitrary bytes to the CFG reader as a file's text, with dialogs that always answer OK.
+// Feeds arbitrary bytes to the CFG reader as a file's text and applies them to the window model,
+// with dialogs that always answer OK.
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string_view>
 
 #include "model/App.h"
+#include "model/NullPorts.h"
 #include "cfg/CfgReader.h"
 #include "cfg/CfgWriter.h"
 
@@ -24,7 +26,7 @@ class MemoryStore : public SettingsStore {
   }
   bool RemoveSection(const std::string&) override { return false; }
   std::vector<std::string> Keys(const std::string&) const override { return {}; }
-  bool Sync(std::string*) override { return true; }
+  Outcome Sync() override { return Outcome::Success(); }
 
  private:
   std::map<std::string, std::string> values_;
@@ -37,29 +39,25 @@ class OkDialogs : public Dialogs {
   void ShowModal(FormModel& form) override { form.Hide(); }
 };
 
-struct Null : Launcher, Waiter, EventPump, Environment, Association {
-  bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&, std::string*) override {
-    return false;
-  }
-  void Wait(int) override {}
-  void ProcessEvents() override {}
-  void SetBusy(bool) override {}
+struct NullEnvironment : Environment {
   std::vector<std::string> Arguments() const override { return {}; }
   std::string CurrentDirectory() const override { return "/"; }
   std::string TempDirectory() const override { return "/tmp"; }
   std::string HomeDirectory() const override { return "/"; }
   std::string ProgramPath() const override { return "/yelto_fe"; }
   int ScreenHeightTwips() const override { return 11520; }
-  std::string AssociateMapFiles() override { return {}; }
-  std::string UnassociateMapFiles() override { return {}; }
 };
 
 App& TheApp() {
   static MemoryStore store;
   static DosDriveView drives;
   static OkDialogs dialogs;
-  static Null null;
-  static App app(Ports{store, drives, dialogs, null, null, null, null, null});
+  static NoLauncher launcher;
+  static NoWaiter waiter;
+  static NoEvents events;
+  static NullEnvironment env;
+  static NoAssociation association;
+  static App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
   return app;
 }
 

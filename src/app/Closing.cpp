@@ -4,6 +4,7 @@
 #include "cfg/CfgWriter.h"
 #include "launch/BatchFile.h"
 #include "settings/FrontEndSettings.h"
+#include "settings/StoreFailure.h"
 
 namespace yfe {
 
@@ -14,15 +15,20 @@ bool RunClosingSequence(App& app) {
     WriteSetting(app.store(), "Init", "Int_Y", main.top);
     WriteSetting(app.store(), "Init", "Int_X", main.left);
   }
+  // Only the window's place was written: its loss is told, but it does not keep the window open.
+  (void)ReportStoreFailure(app);
   if (app.state.SettingsChanged == 1) {
     auto answer = app.dialogs().MessageBox("Save settings before quiting?", "Exit", MsgIcon::Query,
                                            MsgButtons::YesNoCancel);
     if (answer == MsgResult::Cancel) return false;
     if (answer == MsgResult::Yes) {
-      // A save that failed has told the user why; the window stays open so nothing is lost.
-      if (SaveCFGFile(app) != 0) return false;
-      if (SaveBatchFile(app) != 0) return false;
-      SaveAllSettings(app);
+      // A save that failed has told the user why; the window stays open with the changes still
+      // marked, so nothing is lost and the next closing asks again.
+      bool saved = SaveCFGFile(app) == 0 && SaveBatchFile(app) == 0 && SaveAllSettings(app);
+      if (!saved) {
+        app.state.SettingsChanged = 1;
+        return false;
+      }
     }
   }
   main.Hide();

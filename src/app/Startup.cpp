@@ -198,7 +198,8 @@ StartupOutcome RunStartup(App& app) {
   ChooseCfgName(app);
   ReadChosenCfg(app);
   if (state.MapFileCount >= 1) {
-    LaunchYelto(app);
+    // A failed launch has told the user why; either way the run ends here.
+    (void)LaunchYelto(app);
     // The window was never shown, so there is nothing the user could want to save, even when
     // the launch failed after telling why.
     state.SettingsChanged = 0;

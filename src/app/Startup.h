@@ -11,6 +11,6 @@ enum class StartupOutcome {
 
 // The start-up sequence: reads the front end's settings, finds the editor, fills the profile
 // list, reads the chosen CFG file, then shows the window or launches directly.
-StartupOutcome RunStartup(App& app);
+[[nodiscard]] StartupOutcome RunStartup(App& app);
 
 }  // namespace yfe

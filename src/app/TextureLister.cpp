@@ -4,6 +4,7 @@
 #include <random>
 
 #include "model/App.h"
+#include "model/NullPorts.h"
 #include "common/TextProcs.h"
 #include "settings/DriveSettings.h"
 #include "textures/Textures.h"
@@ -31,29 +32,6 @@ class ConsoleDialogs : public Dialogs {
 
  private:
   std::ostream& err_;
-};
-
-class NoLauncher : public Launcher {
- public:
-  bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&,
-                     std::string* reason) override {
-    if (reason) *reason = "not available while listing textures";
-    return false;
-  }
-};
-class NoWaiter : public Waiter {
- public:
-  void Wait(int) override {}
-};
-class NoEvents : public EventPump {
- public:
-  void ProcessEvents() override {}
-  void SetBusy(bool) override {}
-};
-class NoAssociation : public Association {
- public:
-  std::string AssociateMapFiles() override { return "not available while listing textures"; }
-  std::string UnassociateMapFiles() override { return "not available while listing textures"; }
 };
 
 // A folder of its own for the list file, so that listers running side by side never share one;
@@ -125,10 +103,10 @@ int ListTextures(const std::vector<std::string>& arguments, SettingsStore& store
   }
 
   ConsoleDialogs dialogs(err);
-  NoLauncher launcher;
+  NoLauncher launcher("not available while listing textures");
   NoWaiter waiter;
   NoEvents events;
-  NoAssociation association;
+  NoAssociation association("not available while listing textures");
   App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
   app.state.TempDir = temp.path().string() + "/";
   ListBox& game = app.frmMain.GameEngine;

@@ -34,7 +34,7 @@ int GridSnapExponentOf(std::string_view value) {
 void SelectPopMenu(FrmMain& main, int index) {
   // The effect applies also when that button is selected already.
   if (main.popmenu.selected() == index) {
-    if (main.popmenu.onClick) main.popmenu.onClick(index);
+    main.popmenu.Click(index);
   } else {
     main.popmenu.setSelected(index);
   }
@@ -88,57 +88,33 @@ void ApplyValue(App& app, const CfgKey& key, const std::string& value) {
   }
 }
 
-void ReadLine(App& app, std::string_view line, std::string& key, std::string& value) {
-  if (line.empty() || line.front() == '#' || line.find(' ') == std::string_view::npos) return;
-  SplitCfgLine(line, key, value);
-  if (key == kProfileKey) return;
-  if (const CfgKey* known = FindCfgKey(key)) {
-    ApplyValue(app, *known, value);
+void ApplyEntry(App& app, const CfgEntry& entry) {
+  if (entry.key == kProfileKey) return;
+  if (const CfgKey* known = FindCfgKey(entry.key)) {
+    ApplyValue(app, *known, entry.value);
     return;
   }
   auto& list = app.frmMain.OtherSettingsList;
-  if (list.count() < kOtherSettingsCapacity) list.AddRow(key, value);
+  if (list.count() < kOtherSettingsCapacity) list.AddRow(entry.key, entry.value);
 }
 
 }  // namespace
 
-void SplitCfgLine(std::string_view line, std::string& key, std::string& value) {
-  auto blank = line.find(' ');
-  if (blank == std::string_view::npos) {
-    key.assign(line);
-    value.clear();
-    return;
-  }
-  key.assign(line.substr(0, blank));
-  value.assign(line.substr(blank + 1));
+void ApplyCfgEntries(App& app, const std::vector<CfgEntry>& entries) {
+  for (const CfgEntry& entry : entries) ApplyEntry(app, entry);
 }
 
-std::vector<std::string> SplitCfgEntries(std::string_view value, std::size_t limit) {
-  std::vector<std::string> entries;
-  while (entries.size() < limit) {
-    auto semicolon = value.find(';');
-    entries.emplace_back(value.substr(0, semicolon));
-    if (semicolon == std::string_view::npos) break;
-    value.remove_prefix(semicolon + 1);
-  }
-  return entries;
-}
+void ReadCfgText(App& app, std::string_view text) { ApplyCfgEntries(app, ParseCfgText(text)); }
 
-void ReadCfgText(App& app, std::string_view text) {
-  std::string key, value;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
-    ReadLine(app, text.substr(start, i - start), key, value);
-    if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
+std::string CfgFilePath(const App& app, const std::string& svProfile) {
+  // A DOS path holds a ":"; a host path (a file chosen outside every drive) begins with "/".
+  bool fullPath = svProfile.find(':') != std::string::npos || (!svProfile.empty() && svProfile.front() == '/');
+  return fullPath ? svProfile : app.state.EditorDir + svProfile + ".cfg";
 }
 
 int LoadCFGFile(App& app, const std::string& svProfile) {
   app.frmMain.OtherSettingsList.Clear();
-  std::string path =
-      svProfile.find(':') == std::string::npos ? app.state.EditorDir + svProfile + ".cfg" : svProfile;
+  std::string path = CfgFilePath(app, svProfile);
   // The file is read whole and closed at once; a file that cannot be read counts as missing.
   auto contents = FileExists(app.drives(), path) ? app.drives().ReadFile(path) : std::nullopt;
   if (!contents) {

@@ -63,11 +63,11 @@ std::string BuildCfgText(App& app) {
 int SaveCFGFile(App& app, const std::optional<std::string>& profileFileName) {
   std::string name = profileFileName.value_or("Yelto");
   std::string path = app.state.EditorDir + name + ".cfg";
-  WriteResult result = app.drives().WriteFile(path, BuildCfgText(app));
-  if (!result.ok) {
+  Outcome written = app.drives().WriteFile(path, BuildCfgText(app));
+  if (!written) {
     // Nothing was written, so the controls still hold changes that no file has.
     app.state.SettingsChanged = 1;
-    app.dialogs().MessageBox(JoinCrLf({"Could not save", path, result.error}), "Yelto_fe", MsgIcon::Warning,
+    app.dialogs().MessageBox(JoinCrLf({"Could not save", path, written.reason()}), "Yelto_fe", MsgIcon::Warning,
                              MsgButtons::OK);
     return -1;
   }

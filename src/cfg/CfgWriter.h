@@ -11,10 +11,10 @@ class App;
 // without a name, the editor's main file "Yelto". A name that is given is used as it is, even
 // an empty one, so that a profile without a file name never overwrites the main file. 0 when
 // written and SettingsChanged is 0; -1 after telling the user why not, with SettingsChanged 1.
-int SaveCFGFile(App& app, const std::optional<std::string>& profileFileName = std::nullopt);
+[[nodiscard]] int SaveCFGFile(App& app, const std::optional<std::string>& profileFileName = std::nullopt);
 
 // Writes the current profile's own file (CfgName). Same result as SaveCFGFile.
-int SaveProfile(App& app);
+[[nodiscard]] int SaveProfile(App& app);
 
 // The whole text of the CFG file that SaveCFGFile writes, lines ended by CR LF.
 std::string BuildCfgText(App& app);

@@ -5,15 +5,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <random>
 #include <system_error>
 
 #include "common/TextProcs.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -214,25 +209,27 @@ std::optional<std::string> DosDriveView::ReadFile(std::string_view path) const {
   return contents;
 }
 
-WriteResult DosDriveView::WriteFile(std::string_view path, std::string_view contents, Flush flush) const {
+Outcome DosDriveView::WriteFile(std::string_view path, std::string_view contents, Flush flush) const {
   auto host = ResolveForWrite(path);
-  if (!host) return {false, "The folder does not exist or its drive is not mapped"};
-  return WriteFileAtomic(*host, contents, flush);
+  if (!host) return Outcome::Failure(std::string(path), "The folder does not exist or its drive is not mapped");
+  auto written = WriteFileAtomic(*host, contents, flush);
+  if (!written) return Outcome::Failure(std::string(path), written.reason());
+  return written;
 }
 
-WriteResult DosDriveView::CopyFile(std::string_view from, std::string_view to) const {
+Outcome DosDriveView::CopyFile(std::string_view from, std::string_view to) const {
   auto contents = ReadFile(from);
-  if (!contents) return {false, "The file cannot be read"};
+  if (!contents) return Outcome::Failure(std::string(from), "The file cannot be read");
   return WriteFile(to, *contents);
 }
 
-WriteResult DosDriveView::CreateFolders(std::string_view path) const {
+Outcome DosDriveView::CreateFolders(std::string_view path) const {
   auto host = HostPath(path);
-  if (!host) return {false, "The drive is not mapped"};
+  if (!host) return Outcome::Failure(std::string(path), "The drive is not mapped");
   std::error_code ec;
   fs::create_directories(*host, ec);
-  if (ec) return {false, SystemReason(ec)};
-  return {};
+  if (ec) return Outcome::Failure(std::string(path), SystemReason(ec));
+  return Outcome::Success();
 }
 
 std::vector<DirEntry> DosDriveView::List(std::string_view folder) const {
@@ -247,44 +244,6 @@ std::vector<DirEntry> DosDriveView::List(std::string_view folder) const {
   }
   std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   return entries;
-}
-
-WriteResult WriteFileAtomic(const fs::path& target, std::string_view contents, Flush flush) {
-  static thread_local std::mt19937_64 random{std::random_device{}()};
-  fs::path temp = target;
-  temp += ".tmp" + std::to_string(random() % 1000000000ULL);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return {false, std::strerror(errno)};
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-      int error = errno;
-      out.close();
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      return {false, std::strerror(error ? error : EIO)};
-    }
-  }
-#if defined(__unix__) || defined(__APPLE__)
-  int fd = flush == Flush::ToDisk ? ::open(temp.c_str(), O_RDONLY) : -1;
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-#endif
-  std::error_code ec;
-  if (fs::exists(target, ec)) {
-    auto perms = fs::status(target, ec).permissions();
-    if (!ec) fs::permissions(temp, perms, ec);
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return {false, SystemReason(ec)};
-  }
-  return {};
 }
 
 }  // namespace yfe

@@ -7,17 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/AtomicWrite.h"
+#include "common/Outcome.h"
+
 namespace yfe {
 
-// Whether a write waits until the data is on the disk: settings and CFG files do; a scratch
-// file that lives only while the program reads it back (the texture list file) need not, and
-// skipping the flush spares tens of milliseconds on a busy disk.
-enum class Flush { ToDisk, Scratch };
-
-struct WriteResult {
-  bool ok = true;
-  std::string error;  // the system's reason when !ok
-};
 
 // One entry of a folder listing: the name as stored and whether it is a folder.
 struct DirEntry {
@@ -68,16 +62,15 @@ class DosDriveView {
   // The whole content of a file; nullopt when it cannot be read.
   std::optional<std::string> ReadFile(std::string_view path) const;
 
-  // Writes the whole text to a temporary file in the target's folder, flushes it (unless
-  // Flush::Scratch) and renames it over the target, so a failure never leaves a half-written
-  // file.
-  WriteResult WriteFile(std::string_view path, std::string_view contents, Flush flush = Flush::ToDisk) const;
+  // Writes the whole text through WriteFileAtomic, so a failure never leaves a half-written
+  // file. A failure names `path` as given.
+  Outcome WriteFile(std::string_view path, std::string_view contents, Flush flush = Flush::ToDisk) const;
 
   // Copies a file the same way: the target is replaced whole or not at all.
-  WriteResult CopyFile(std::string_view from, std::string_view to) const;
+  Outcome CopyFile(std::string_view from, std::string_view to) const;
 
   // Creates a folder and its missing parents.
-  WriteResult CreateFolders(std::string_view path) const;
+  Outcome CreateFolders(std::string_view path) const;
 
   // The entries of a folder, sorted by name; empty when it cannot be read.
   std::vector<DirEntry> List(std::string_view folder) const;
@@ -92,9 +85,5 @@ class DosDriveView {
 
   Table table_;
 };
-
-// Writes `contents` to the host file `target` atomically (temporary file, flush, rename).
-WriteResult WriteFileAtomic(const std::filesystem::path& target, std::string_view contents,
-                            Flush flush = Flush::ToDisk);
 
 }  // namespace yfe

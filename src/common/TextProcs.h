@@ -44,7 +44,10 @@ std::string ToLower(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool EndsWithNoCase(std::string_view text, std::string_view tail);
 
-// Splits a text into lines at CR LF, a lone LF or a lone CR. A final line end adds no empty line.
+// Takes the next line off the front of `rest`, without its line end: CR LF, a lone LF or a lone
+// CR. The one line splitter of CFG files, map headers, list files and sectioned files.
+std::string_view NextLine(std::string_view& rest);
+// Splits a text into lines the same way. A final line end adds no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Joins lines with CR LF between them, as message texts and written files use.

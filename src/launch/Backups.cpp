@@ -42,8 +42,8 @@ std::vector<std::string> BackupMapFiles(App& app) {
   auto& drives = app.drives();
   if (!drives.IsDirectory(dir)) {
     auto created = drives.CreateFolders(dir);
-    if (!created.ok) {
-      failures.push_back(dir + ": " + created.error);
+    if (!created) {
+      failures.push_back(created.Describe());
       return failures;
     }
   }
@@ -53,7 +53,8 @@ std::vector<std::string> BackupMapFiles(App& app) {
     std::string target = main.BackupIncrement.value() == 1 ? NumberedTarget(drives, dir, base)
                                                            : dir + base + main.txtBackupExtension.text();
     auto copied = drives.CopyFile(map, target);
-    if (!copied.ok) failures.push_back(map + ": " + copied.error);
+    // Names the file that failed: the map when it cannot be read, else the backup.
+    if (!copied) failures.push_back(copied.Describe());
   }
   return failures;
 }

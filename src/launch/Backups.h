@@ -14,6 +14,6 @@ void PadExt(std::string& fileExt);
 // "Auto-Increment" is ticked (the first free number, base.001 and on), else with the fixed
 // extension. Each copy is atomic, so a failed copy leaves an older backup of that name whole.
 // Returns one line per copy that failed ("path: reason"); empty when all were made.
-std::vector<std::string> BackupMapFiles(App& app);
+[[nodiscard]] std::vector<std::string> BackupMapFiles(App& app);
 
 }  // namespace yfe

@@ -92,16 +92,17 @@ std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives) {
 int WriteBatchFile(App& app, const BatchInputs& inputs) {
   const std::string target = app.state.EditorDir + kBatchName;
   auto written = app.drives().WriteFile(target, BatchFileText(inputs));
-  if (!written.ok) {
+  if (!written) {
     app.dialogs().MessageBox("The batch file that starts Yelto could not be written:\r\n" + target + "\r\n" +
-                                 written.error,
+                                 written.reason(),
                              "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
     return -1;
   }
   // DOSBox does not need the program information file; it is kept beside the batch file for
   // the DOS systems that read it. A failed copy changes nothing for the launch.
   const std::string pif = app.state.EditorDir + kPifName;
-  if (!FileExists(app.drives(), pif)) app.drives().CopyFile(app.state.FrontEndDir + kPifName, pif);
+  if (!FileExists(app.drives(), pif))
+    IgnoreOutcome(app.drives().CopyFile(app.state.FrontEndDir + kPifName, pif), "DOSBox does not read it");
   return 0;
 }
 

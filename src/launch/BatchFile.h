@@ -31,10 +31,10 @@ std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives);
 
 // Writes the text of `inputs` to EditorDir + "Yelto_fe.bat" and copies the front end's
 // yelto_fe.pif beside it when none is there. 0 when written; -1 after telling the user.
-int WriteBatchFile(App& app, const BatchInputs& inputs);
+[[nodiscard]] int WriteBatchFile(App& app, const BatchInputs& inputs);
 
 // Writes the launch batch file Yelto_fe.bat in EditorDir. 0 when written; -1 after telling
 // the user why not.
-int SaveBatchFile(App& app);
+[[nodiscard]] int SaveBatchFile(App& app);
 
 }  // namespace yfe

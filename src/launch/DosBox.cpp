@@ -42,8 +42,8 @@ int StartDosBox(App& app, const DosDriveView::Table& mounts, const std::string& 
   }
   const std::string confPath = DosBoxConfPath(app);
   auto written = app.drives().WriteFile(confPath, *conf);
-  if (!written.ok) {
-    dialogs.MessageBox("The DOSBox configuration could not be written:\r\n" + confPath + "\r\n" + written.error +
+  if (!written) {
+    dialogs.MessageBox("The DOSBox configuration could not be written:\r\n" + confPath + "\r\n" + written.reason() +
                            "\r\n\r\nYelto was not started.",
                        "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
     return -1;
@@ -60,9 +60,9 @@ int StartDosBox(App& app, const DosDriveView::Table& mounts, const std::string& 
     arguments.push_back("-conf");
     arguments.push_back(extra);
   }
-  std::string reason;
-  if (!app.ports.launcher.StartDetached(program, arguments, "", &reason)) {
-    dialogs.MessageBox("DOSBox could not be started:\r\n" + program + "\r\n" + reason +
+  Outcome started = app.ports.launcher.StartDetached(program, arguments, "");
+  if (!started) {
+    dialogs.MessageBox("DOSBox could not be started:\r\n" + program + "\r\n" + started.reason() +
                            "\r\n\r\nChoose the DOSBox program in the DOSBox panel.",
                        "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
     return -1;

@@ -22,6 +22,6 @@ std::string DosBoxConfPath(const App& app);
 // Writes the configuration and starts the DOSBox program of the DOSBox panel detached, with
 // "-conf" on it and then on the user's extra configuration when one is set. 0 when started;
 // -1 after telling the user what failed.
-int StartDosBox(App& app, const DosDriveView::Table& mounts, const std::string& batchDosPath);
+[[nodiscard]] int StartDosBox(App& app, const DosDriveView::Table& mounts, const std::string& batchDosPath);
 
 }  // namespace yfe

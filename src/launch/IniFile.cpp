@@ -90,8 +90,8 @@ int WriteIniValue(const DosDriveView& drives, std::string_view path, const std::
     return -2;
   }
   auto written = drives.WriteFile(path, SetIniValue(*text, section, key, value, lineEnd));
-  if (!written.ok) {
-    if (reason) *reason = written.error;
+  if (!written) {
+    if (reason) *reason = written.reason();
     return -2;
   }
   return 0;

@@ -16,7 +16,7 @@ std::string SetIniValue(std::string_view text, const std::string& section, const
 // Sets the value in the file at `path` and rewrites it whole (atomically). -1 when no file
 // exists there (nothing is written), -2 when it could not be read or written (with the
 // system's reason in `reason`), 0 otherwise.
-int WriteIniValue(const DosDriveView& drives, std::string_view path, const std::string& section,
+[[nodiscard]] int WriteIniValue(const DosDriveView& drives, std::string_view path, const std::string& section,
                   const std::string& key, const std::string& value, std::string_view lineEnd = "\r\n",
                   std::string* reason = nullptr);
 

@@ -52,11 +52,14 @@ int LaunchYelto(App& app) {
 // The Run command: everything is saved, the editor started and the window closed. A save or
 // a launch that failed has told the user why and leaves the window open.
 void RunYelto(App& app) {
-  SaveAllSettings(app);
+  // Settings the store could not keep have been reported; the editor still starts, and the
+  // closing query then asks to save them again instead of closing them away.
+  bool stored = SaveAllSettings(app);
   if (SaveBatchFile(app) != 0) return;
   if (SaveCFGFile(app) != 0) return;
   if (SaveProfile(app) != 0) return;
   if (LaunchYelto(app) != 0) return;
+  if (!stored) app.state.SettingsChanged = 1;
   app.frmMain.Close();
 }
 

@@ -17,15 +17,10 @@ std::optional<std::string> ProfileOfLine(std::string_view line) {
 }  // namespace
 
 std::optional<std::string> ReadMapHeaderProfile(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    auto end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
+  while (!text.empty()) {
+    std::string_view line = NextLine(text);
     if (!line.empty() && line.front() == '{') return std::nullopt;
     if (auto name = ProfileOfLine(line)) return name;
-    start = end + 1;
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
   }
   return std::nullopt;
 }

@@ -23,7 +23,7 @@ std::string RegeditCommandLine(const std::string& frontEndDir, const std::string
   return "regedit.exe /s \"" + frontEndDir + fileName + "\"";
 }
 
-std::string RegeditAssociation::AssociateMapFiles() {
+Outcome RegeditAssociation::AssociateMapFiles() {
   const std::string& dir = state_.FrontEndDir;
   const std::string regFile = dir + "reg.reg";
   std::string reason;
@@ -32,16 +32,17 @@ std::string RegeditAssociation::AssociateMapFiles() {
                     RegCommandValue(dir), "\r\n", &reason) == -2 ||
       WriteIniValue(drives_, regFile, "HKEY_CLASSES_ROOT\\YELTO_MAPfile\\DefaultIcon", "@", RegIconValue(dir),
                     "\r\n", &reason) == -2)
-    return "The association of .MAP files could not be written to\r\n" + regFile + "\r\n" + reason;
+    return Outcome::Failure("The association of .MAP files could not be written to", regFile + "\r\n" + reason);
   return Import("reg.reg");
 }
 
-std::string RegeditAssociation::UnassociateMapFiles() { return Import("unreg.reg"); }
+Outcome RegeditAssociation::UnassociateMapFiles() { return Import("unreg.reg"); }
 
-std::string RegeditAssociation::Import(const std::string& fileName) {
-  std::string reason;
-  if (launcher_.StartDetached("regedit.exe", {"/s", state_.FrontEndDir + fileName}, "", &reason)) return {};
-  return "regedit.exe could not be started to import\r\n" + state_.FrontEndDir + fileName + "\r\n" + reason;
+Outcome RegeditAssociation::Import(const std::string& fileName) {
+  Outcome started = launcher_.StartDetached("regedit.exe", {"/s", state_.FrontEndDir + fileName}, "");
+  if (started) return started;
+  return Outcome::Failure("regedit.exe could not be started to import",
+                          state_.FrontEndDir + fileName + "\r\n" + started.reason());
 }
 
 }  // namespace yfe

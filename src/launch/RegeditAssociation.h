@@ -20,11 +20,11 @@ class RegeditAssociation : public Association {
  public:
   RegeditAssociation(const AppState& state, const DosDriveView& drives, Launcher& launcher)
       : state_(state), drives_(drives), launcher_(launcher) {}
-  std::string AssociateMapFiles() override;
-  std::string UnassociateMapFiles() override;
+  Outcome AssociateMapFiles() override;
+  Outcome UnassociateMapFiles() override;
 
  private:
-  std::string Import(const std::string& fileName);
+  Outcome Import(const std::string& fileName);
   const AppState& state_;
   const DosDriveView& drives_;
   Launcher& launcher_;

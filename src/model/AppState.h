@@ -28,6 +28,8 @@ struct AppState {
   int ScreenHeight = 0;  // twips
   const std::string QuoteChar = "\"";
 
+  bool RefreshingTextures = false;  // while a texture list is read; a second refresh is refused
+
   int SettingsChanged = 0;  // 1 while the controls hold unsaved changes
   int DialogResult = 0;     // 0 after OK, -1 after Cancel in the picker and edit dialog
 };

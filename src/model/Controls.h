@@ -120,6 +120,9 @@ class OptionGroup : public Reactive {
   std::size_t size() const { return buttons_.size(); }
   Control& button(std::size_t i) { return *buttons_.at(i); }
   void Observe(Control::Observer observer) { observers_.push_back(std::move(observer)); }
+  // Runs the group's Click for `index` without changing the selection (a click on the selected
+  // button).
+  void Click(int index) { React(onClick, index); }
   // Selecting a button runs the group's Click with its index when the selection changes.
   void setSelected(int index) {
     if (index < -1 || index >= static_cast<int>(buttons_.size()) || index == selected_) return;

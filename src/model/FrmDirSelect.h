@@ -51,7 +51,7 @@ class FrmDirSelect : public FormModel {
 
 // Shows the folder picker: 0 for OK, with the chosen folder in `path`; -1 for Cancel, with
 // `path` untouched.
-int BrowseForFolder(App& app, std::string& path, const std::string& message1 = "Select a Folder...",
+[[nodiscard]] int BrowseForFolder(App& app, std::string& path, const std::string& message1 = "Select a Folder...",
                     const std::string& message2 = "");
 
 }  // namespace yfe

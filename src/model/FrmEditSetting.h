@@ -32,6 +32,6 @@ class FrmEditSetting : public FormModel {
 // Shows frmEditSetting with a key and a value; `bEnablement` says whether the key may be
 // edited. 0 after OK, with the dialog's texts in `svName` and `svValue`; -1 after Cancel (or
 // the close box), with both unchanged.
-int EditSetting(App& app, std::string& svName, std::string& svValue, bool bEnablement);
+[[nodiscard]] int EditSetting(App& app, std::string& svName, std::string& svValue, bool bEnablement);
 
 }  // namespace yfe

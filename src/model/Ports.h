@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Outcome.h"
+
 namespace yfe {
 
 enum class MsgIcon { None, Error, Warning, Query, Information };
@@ -45,9 +47,9 @@ class Dialogs {
 class Launcher {
  public:
   virtual ~Launcher() = default;
-  // False with the system's reason when the program could not be started.
-  virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::string& workingDirectory, std::string* reason) = 0;
+  // A failure names the program and gives the system's reason.
+  virtual Outcome StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                                const std::string& workingDirectory) = 0;
 };
 
 class Waiter {
@@ -76,13 +78,14 @@ class Environment {
   virtual int ScreenHeightTwips() const = 0;
 };
 
-// Makes or removes the association of .map files with the front end. Each returns an empty
-// text when done, else what failed, for the user.
+// Makes or removes the association of .map files with the front end. A failure's `what` is the
+// headline for the user and its reason the detail (a file and the system's reason, or a tool's
+// own message).
 class Association {
  public:
   virtual ~Association() = default;
-  virtual std::string AssociateMapFiles() = 0;
-  virtual std::string UnassociateMapFiles() = 0;
+  virtual Outcome AssociateMapFiles() = 0;
+  virtual Outcome UnassociateMapFiles() = 0;
 };
 
 }  // namespace yfe

@@ -1,9 +1,12 @@
 // The per-user settings store: sections of keys with text values, nested with "\".
 #pragma once
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/Outcome.h"
 
 namespace yfe {
 
@@ -16,21 +19,30 @@ class SettingsStore {
   virtual bool RemoveSection(const std::string& section) = 0;
   // The keys of a section, without those of nested sections.
   virtual std::vector<std::string> Keys(const std::string& section) const = 0;
-  // Writes pending changes to lasting storage; false with a reason when that failed.
-  virtual bool Sync(std::string* reason = nullptr) = 0;
+  // Writes pending changes to lasting storage; the outcome names the store's file.
+  virtual Outcome Sync() = 0;
 
   // While a batch is open, changes are not synced key by key but once when the outermost
   // batch ends, so a command's keys reach the disk together.
   void BeginBatch() { ++batchDepth_; }
   void EndBatch() {
-    if (batchDepth_ > 0 && --batchDepth_ == 0) Sync();
+    if (batchDepth_ > 0 && --batchDepth_ == 0) Record(Sync());
   }
+
+  // The first failed write since the last call, then success: each command asks after it ends,
+  // so that no failed write of the store goes unreported.
+  Outcome TakeFailure() { return std::exchange(failure_, Outcome::Success()); }
 
  protected:
   bool InBatch() const { return batchDepth_ > 0; }
+  // Keeps a failed sync until TakeFailure asks for it; an earlier failure is kept over a later one.
+  void Record(Outcome outcome) {
+    if (!outcome && failure_) failure_ = std::move(outcome);
+  }
 
  private:
   int batchDepth_ = 0;
+  Outcome failure_;
 };
 
 // Opens a batch for the lifetime of the object.
@@ -56,6 +68,6 @@ void WriteSetting(SettingsStore& store, const std::string& section, const std::s
 void WriteSetting(SettingsStore& store, const std::string& section, const std::string& key, long value);
 
 // Deletes the section `section` + "\" + `name`: 0 when done, -1 on any failure.
-int RemoveProfileSection(SettingsStore& store, const std::string& section, const std::string& name) noexcept;
+[[nodiscard]] int RemoveProfileSection(SettingsStore& store, const std::string& section, const std::string& name) noexcept;
 
 }  // namespace yfe

@@ -64,10 +64,10 @@ std::string Run(const QString& program, const QStringList& arguments) {
 
 std::string WriteWhole(const QString& path, const QByteArray& contents) {
   auto written = WriteFileAtomic(path.toStdString(), contents.toStdString());
-  return written.ok ? std::string() : path.toStdString() + ": " + written.error;
+  return written.Describe();
 }
 
-std::string Failed(const std::string& what, const std::string& detail) { return what + "\r\n" + detail; }
+Outcome Failed(const std::string& what, const std::string& detail) { return Outcome::Failure(what, detail); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ std::string FreedesktopAssociation::DesktopFilePath() {
   return (DataHome() + "/applications/" + kDesktopFileName).toStdString();
 }
 
-std::string FreedesktopAssociation::AssociateMapFiles() {
+Outcome FreedesktopAssociation::AssociateMapFiles() {
   const std::string failed = "The .map files could not be associated with Yelto_fe:";
   QTemporaryDir work;
   if (!work.isValid()) return Failed(failed, work.errorString().toStdString());
@@ -113,10 +113,10 @@ std::string FreedesktopAssociation::AssociateMapFiles() {
            Run("xdg-mime", {"default", kDesktopFileName, kMapMimeType}),
        })
     if (!error.empty()) return Failed(failed, error);
-  return {};
+  return Outcome::Success();
 }
 
-std::string FreedesktopAssociation::UnassociateMapFiles() {
+Outcome FreedesktopAssociation::UnassociateMapFiles() {
   const std::string failed = "The association of .map files with Yelto_fe could not be removed:";
   QFile::remove(QString::fromStdString(DesktopFilePath()));
   // The default application may be noted in either of the user's two mimeapps.list files.
@@ -141,7 +141,7 @@ std::string FreedesktopAssociation::UnassociateMapFiles() {
                                      kMimeIconName}),
        })
     if (!error.empty()) return Failed(failed, error);
-  return {};
+  return Outcome::Success();
 }
 
 }  // namespace yfe

@@ -13,8 +13,8 @@ class FreedesktopAssociation : public Association {
  public:
   // `programPath`: the front end's own program, which the desktop entry starts.
   explicit FreedesktopAssociation(std::string programPath) : programPath_(std::move(programPath)) {}
-  std::string AssociateMapFiles() override;
-  std::string UnassociateMapFiles() override;
+  Outcome AssociateMapFiles() override;
+  Outcome UnassociateMapFiles() override;
 
   // The desktop entry's path.
   static std::string DesktopFilePath();

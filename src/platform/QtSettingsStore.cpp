@@ -1,8 +1,11 @@
 #include "platform/QtSettingsStore.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace yfe {
@@ -75,7 +78,7 @@ std::optional<std::string> QtSettingsStore::Get(const std::string& section, cons
 
 void QtSettingsStore::Set(const std::string& section, const std::string& key, const std::string& value) {
   settings_->setValue(KeyPath(section, key), ToStored(value));
-  if (!InBatch()) Sync();
+  if (!InBatch()) Record(Sync());
 }
 
 bool QtSettingsStore::RemoveSection(const std::string& section) {
@@ -85,7 +88,12 @@ bool QtSettingsStore::RemoveSection(const std::string& section) {
   settings_->endGroup();
   if (!exists) return false;
   settings_->remove(group);
-  if (!InBatch()) return Sync();
+  if (!InBatch()) {
+    Outcome synced = Sync();
+    bool ok = synced.ok();
+    Record(std::move(synced));
+    return ok;
+  }
   return true;
 }
 
@@ -98,11 +106,20 @@ std::vector<std::string> QtSettingsStore::Keys(const std::string& section) const
   return out;
 }
 
-bool QtSettingsStore::Sync(std::string* reason) {
+Outcome QtSettingsStore::Sync() {
   settings_->sync();
-  if (settings_->status() == QSettings::NoError) return true;
-  if (reason) *reason = "The settings file " + FromQ(settings_->fileName()) + " could not be written";
-  return false;
+  if (settings_->status() == QSettings::NoError) return Outcome::Success();
+  return Outcome::Failure(FromQ(settings_->fileName()), WriteFailureReason());
+}
+
+// QSettings says only that the write failed; the folder or the file tells why.
+std::string QtSettingsStore::WriteFailureReason() const {
+  QFileInfo file(settings_->fileName());
+  QFileInfo folder(file.absolutePath());
+  if (file.exists() && !file.isWritable()) return std::strerror(EACCES);
+  if (!folder.exists()) return "The folder " + FromQ(folder.absoluteFilePath()) + " cannot be made";
+  if (!folder.isWritable()) return "The folder " + FromQ(folder.absoluteFilePath()) + ": " + std::strerror(EACCES);
+  return "The file could not be written (is the disk full?)";
 }
 
 }  // namespace yfe

@@ -15,10 +15,11 @@ class QtSettingsStore : public SettingsStore {
   void Set(const std::string& section, const std::string& key, const std::string& value) override;
   bool RemoveSection(const std::string& section) override;
   std::vector<std::string> Keys(const std::string& section) const override;
-  bool Sync(std::string* reason = nullptr) override;
+  Outcome Sync() override;
   QString fileName() const { return settings_->fileName(); }
 
  private:
+  std::string WriteFailureReason() const;
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<QObject> holdWhileBatch_;
 };

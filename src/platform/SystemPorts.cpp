@@ -15,8 +15,8 @@ int screenHeightTwips = 11520;  // 768 pixels until a screen is known
 std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
 }  // namespace
 
-bool QtLauncher::StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                               const std::string& workingDirectory, std::string* reason) {
+Outcome QtLauncher::StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                                  const std::string& workingDirectory) {
   QProcess process;
   process.setProgram(QString::fromLocal8Bit(program.c_str()));
   QStringList args;
@@ -29,9 +29,8 @@ bool QtLauncher::StartDetached(const std::string& program, const std::vector<std
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
-  if (process.startDetached()) return true;
-  if (reason) *reason = Local(process.errorString());
-  return false;
+  if (process.startDetached()) return Outcome::Success();
+  return Outcome::Failure(program, Local(process.errorString()));
 }
 
 void SleepWaiter::Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

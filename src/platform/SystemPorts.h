@@ -6,8 +6,8 @@ namespace yfe {
 
 class QtLauncher : public Launcher {
  public:
-  bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& workingDirectory, std::string* reason) override;
+  Outcome StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& workingDirectory) override;
 };
 
 class SleepWaiter : public Waiter {

@@ -4,13 +4,14 @@
 #include "common/TextProcs.h"
 #include "settings/DosBoxSettings.h"
 #include "settings/DriveSettings.h"
+#include "settings/StoreFailure.h"
 
 namespace yfe {
 
-void SaveAllSettings(App& app) {
+bool SaveAllSettings(App& app) {
   auto& store = app.store();
   auto& main = app.frmMain;
-  StoreBatch batch(store);
+  StoreCommand command(app);
   WriteSetting(store, "Init", "CreateBackups", main.CreateBackups.value());
   WriteSetting(store, "Init", "BackupsDir", main.txtBackupLocation.text());
   WriteSetting(store, "Init", "BackupIncrement", main.BackupIncrement.value());
@@ -20,16 +21,20 @@ void SaveAllSettings(App& app) {
   WriteSetting(store, "Init", "Driver", main.txtDriver.text());
   WriteSetting(store, "Init", "UseProfiles", main.UseProfiles.value());
   WriteSetting(store, "Profiles", "Default", app.state.DefaultProfileIndex);
-  std::string failed;
+  Outcome associated;
   if (main.AssociateFiles.value() == 1) {
-    failed = app.ports.association.AssociateMapFiles();
+    associated = app.ports.association.AssociateMapFiles();
   } else if (ToInt16(LeadingNumber(ReadSetting(store, "Init", "MAPFiles", 0))) == 1) {
-    failed = app.ports.association.UnassociateMapFiles();
+    associated = app.ports.association.UnassociateMapFiles();
   }
   WriteSetting(store, "Init", "MAPFiles", main.AssociateFiles.value());
   SaveDriveTable(store, app.drives().table());
   SaveDosBoxSettings(app);
-  if (!failed.empty()) app.dialogs().MessageBox(failed, "Yelto_fe", MsgIcon::Warning, MsgButtons::OK);
+  bool stored = command.Finish();
+  if (!associated)
+    app.dialogs().MessageBox(JoinCrLf({associated.what(), associated.reason()}), "Yelto_fe", MsgIcon::Warning,
+                             MsgButtons::OK);
+  return stored;
 }
 
 }  // namespace yfe

@@ -8,6 +8,7 @@
 #include "common/TextProcs.h"
 #include "settings/FrontEndSettings.h"
 #include "settings/Profiles.h"
+#include "settings/StoreFailure.h"
 
 namespace yfe {
 
@@ -20,8 +21,8 @@ bool AskToSaveBeforeNew(App& app) {
       JoinCrLf({"The profile " + app.frmMain.ProfileName.text() + " has changed.", "Save profile before continuing?"}),
       "Save?", MsgIcon::Query, MsgButtons::YesNoCancel);
   if (answer == MsgResult::Cancel) return false;
-  if (answer == MsgResult::Yes) SaveProfile(app);
-  return true;
+  // A save that failed has told the user why; New is called off so the changes stay.
+  return answer != MsgResult::Yes || SaveProfile(app) == 0;
 }
 
 void MakeDefault(App& app, int index) {
@@ -52,14 +53,37 @@ void NewProfileCommand(App& app) {
 void CreateNewProfile(App& app, FrmNewProfile& dialog) {
   auto& state = app.state;
   auto& list = app.frmMain.ProfileName;
-  StoreBatch batch(app.store());
+  StoreCommand command(app);
+  const AppState before = state;
+  const int selectedBefore = list.listIndex();
   state.ProfileIndex = list.count();
   if (list.AddItem(dialog.NewProfileName.text()) < 0) return;
   list.setListIndex(state.ProfileIndex);
   state.ProfileDisplayName = list.text();
   state.CfgName = NextFreeCfgName(app);
-  if (dialog.UseCFG.value() == 1) LoadCFGFile(app, dialog.txtCfgFile.text());
-  SaveCFGFile(app, state.CfgName);
+  // A profile is made only from a file that was read and a file that was written: otherwise
+  // the user is told, and the list goes back to the profile that was current.
+  auto callOff = [&] {
+    list.RemoveItem(state.ProfileIndex);
+    {
+      ReactionBlocker quiet(list);
+      list.setListIndex(selectedBefore);
+    }
+    state.ProfileIndex = before.ProfileIndex;
+    state.ProfileDisplayName = before.ProfileDisplayName;
+    state.CfgName = before.CfgName;
+  };
+  if (dialog.UseCFG.value() == 1 && LoadCFGFile(app, dialog.txtCfgFile.text()) != 0) {
+    app.dialogs().MessageBox(JoinCrLf({"Could not find the profile file!", "File not found:",
+                                       CfgFilePath(app, dialog.txtCfgFile.text())}),
+                             "Profile Error", MsgIcon::Error, MsgButtons::OK);
+    callOff();
+    return;
+  }
+  if (SaveCFGFile(app, state.CfgName) != 0) {
+    callOff();
+    return;
+  }
   WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "DisplayName", dialog.NewProfileName.text());
   WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "CFGFile", state.CfgName);
   // "Count" is the highest index that holds a profile, also for the first one on an empty store.
@@ -76,10 +100,11 @@ void SaveProfileCommand(App& app) {
   if (!FileExists(app.drives(), state.EditorDir + state.CfgName + ".cfg")) state.CfgName = NextFreeCfgName(app);
   // The file first: a profile entry never names a file that could not be written.
   if (SaveCFGFile(app, state.CfgName) != 0) return;
-  StoreBatch batch(app.store());
+  StoreCommand command(app);
   WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "DisplayName", app.frmMain.ProfileName.text());
   WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "CFGFile", state.CfgName);
-  SaveAllSettings(app);
+  // Within this command's batch the store is written, and a failure reported, when it ends.
+  (void)SaveAllSettings(app);
 }
 
 void DeleteProfileCommand(App& app) {
@@ -93,12 +118,13 @@ void DeleteProfileCommand(App& app) {
                                          "Confirm Delete", MsgIcon::Query, MsgButtons::YesNo);
   if (answer != MsgResult::Yes) return;
 
-  StoreBatch batch(store);
+  StoreCommand command(app);
   for (int i = state.ProfileIndex; i < state.LastProfileIndex; ++i) {
     WriteSetting(store, ProfileSection(i), "CFGFile", ReadSetting(store, ProfileSection(i + 1), "CFGFile"));
     WriteSetting(store, ProfileSection(i), "DisplayName", ReadSetting(store, ProfileSection(i + 1), "DisplayName"));
   }
-  RemoveProfileSection(store, "Profiles", std::to_string(state.LastProfileIndex));
+  // The last section goes; a section that could not go is past Count, where nothing reads it.
+  (void)RemoveProfileSection(store, "Profiles", std::to_string(state.LastProfileIndex));
   state.LastProfileIndex -= 1;
   WriteSetting(store, "Profiles", "Count", state.LastProfileIndex);
 
@@ -124,7 +150,7 @@ void DefaultProfileCommand(App& app) {
   int selected = app.frmMain.ProfileName.listIndex();
   // With no profile selected there is no default to store.
   if (selected < 0) return;
-  StoreBatch batch(app.store());
+  StoreCommand command(app);
   MakeDefault(app, selected);
 }
 

@@ -10,23 +10,21 @@ namespace yfe {
 namespace {
 
 // One refresh at a time: a refresh asked for while another lets window events run is refused.
-bool refreshing = false;
-
 class RefreshScope {
  public:
-  explicit RefreshScope(EventPump& events) : events_(events) {
-    refreshing = true;
-    events_.SetBusy(true);
+  explicit RefreshScope(App& app) : app_(app) {
+    app_.state.RefreshingTextures = true;
+    app_.ports.events.SetBusy(true);
   }
   ~RefreshScope() {
-    events_.SetBusy(false);
-    refreshing = false;
+    app_.ports.events.SetBusy(false);
+    app_.state.RefreshingTextures = false;
   }
   RefreshScope(const RefreshScope&) = delete;
   RefreshScope& operator=(const RefreshScope&) = delete;
 
  private:
-  EventPump& events_;
+  App& app_;
 };
 
 std::string LastFourUpper(const std::string& text) {
@@ -42,7 +40,7 @@ RefreshResult DirectoryBranch(App& app, std::string& wname) {
   auto host = wname.empty() ? std::nullopt : app.drives().Resolve(wname);
   std::error_code ec;
   if (!host || !std::filesystem::is_directory(*host, ec))
-    return {RefreshResult::Failed, "No readable folder: " + (wname.empty() ? file : wname)};
+    return {RefreshResult::Missing, "No readable folder: " + (wname.empty() ? file : wname)};
 
   ListBox& names = app.frmMain.TextureName;
   const std::string kept = names.text();
@@ -58,8 +56,8 @@ RefreshResult DirectoryBranch(App& app, std::string& wname) {
 }  // namespace
 
 RefreshResult RefreshTextureList(App& app, std::string& wname) {
-  if (refreshing) return {RefreshResult::Refused, "Another texture list is still being read"};
-  RefreshScope scope(app.ports.events);
+  if (app.state.RefreshingTextures) return {RefreshResult::Refused, "Another texture list is still being read"};
+  RefreshScope scope(app);
   if (LastFourUpper(wname) == ".WAD") {
     if (RefreshResult read = GetWADTextures(app, wname); !read.ok()) return read;
   }
@@ -76,6 +74,12 @@ RefreshResult RefreshTextureList(App& app, std::string& wname) {
   }
   ReplaceAll(wname, "\\", "/");
   return {};
+}
+
+void ReportRefreshFailure(App& app, const std::string& source, const RefreshResult& result) {
+  if (result.status != RefreshResult::Failed) return;
+  app.dialogs().MessageBox(JoinCrLf({kLoadFailedMessage + source, result.reason}), "Error!", MsgIcon::Warning,
+                           MsgButtons::OK);
 }
 
 }  // namespace yfe

@@ -37,20 +37,6 @@ class EventCadence {
   unsigned lines_ = 0;
 };
 
-// The next line of `rest` (ended by CR LF, LF or CR), which loses it and its line end.
-std::string_view NextLine(std::string_view& rest) {
-  std::size_t end = 0;
-  while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r') ++end;
-  if (end == rest.size()) end = std::string_view::npos;
-  std::string_view line = rest.substr(0, end);
-  if (end == std::string_view::npos) {
-    rest = {};
-  } else {
-    rest.remove_prefix(end + (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1));
-  }
-  return line;
-}
-
 std::string HostText(const DosDriveView& drives, const std::string& path) {
   auto host = drives.Resolve(path);
   return host ? host->string() : std::string();
@@ -62,8 +48,8 @@ RefreshResult ReadTextureNames(App& app, const std::string& source, Library libr
   const std::string listFile = TextureListFile(app.state.TempDir);
   if (!FileExists(drives, source)) return {};
 
-  WriteResult written = drives.WriteFile(listFile, m.txtFileContents.text(), Flush::Scratch);
-  if (!written.ok) return {RefreshResult::Failed, "Cannot write " + listFile + ": " + written.error};
+  Outcome written = drives.WriteFile(listFile, m.txtFileContents.text(), Flush::Scratch);
+  if (!written) return {RefreshResult::Failed, "Cannot write " + written.Describe()};
   const std::string kept = m.TextureName.text();
   if (library(HostText(drives, source).c_str(), HostText(drives, listFile).c_str()) < 0)
     app.dialogs().MessageBox(kLoadFailedMessage + source, "Error!", MsgIcon::Warning, MsgButtons::OK);

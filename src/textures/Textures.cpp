@@ -31,7 +31,10 @@ void AddTextureSourceSteps(App& app) {
   std::optional<std::string> chosen = app.dialogs().FileOpen(request);
   if (!chosen) return;
   std::string add = *chosen;
-  if (!RefreshTextureList(app, add).ok()) return;
+  if (RefreshResult read = RefreshTextureList(app, add); !read.ok()) {
+    ReportRefreshFailure(app, *chosen, read);
+    return;
+  }
   ReplaceAll(add, "\\", "/");
   if (m.TextureSourceList.AddItem(add) < 0) return;
   app.state.SettingsChanged = 1;
@@ -62,7 +65,7 @@ void SelectTextureSource(App& app) {
   const ListBox& list = app.frmMain.TextureSourceList;
   if (list.listIndex() < 0) return;
   std::string copy = list.entry(list.listIndex());
-  RefreshTextureList(app, copy);
+  ReportRefreshFailure(app, list.entry(list.listIndex()), RefreshTextureList(app, copy));
 }
 
 void AddMDLPak(App& app) {

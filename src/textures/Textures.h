@@ -12,11 +12,12 @@ inline constexpr const char* kTextureListFileName = "_yfe~001.tmp";
 inline constexpr const char* kListFullMessage = "You've filled the list box. Abandoning search...";
 inline constexpr const char* kLoadFailedMessage = "Failed to load textures in ";
 
-// What a refresh came to. `Failed` is a failure that nothing has reported to the user (the
-// source names no readable folder, the list file cannot be written or read); `Refused` means
-// another refresh was still reading its list file.
-struct RefreshResult {
-  enum Status { Done, Failed, Refused } status = Done;
+// What a refresh came to. `Failed` is a failure of the front end's own files (the list file
+// cannot be written or read) that nothing has reported to the user; `Missing` means the source
+// names no readable folder, which the window passes over in silence as it always has and the
+// command line reports; `Refused` means another refresh was still reading its list file.
+struct [[nodiscard]] RefreshResult {
+  enum Status { Done, Failed, Missing, Refused } status = Done;
   std::string reason;
   bool ok() const { return status == Done; }
 };
@@ -24,12 +25,15 @@ struct RefreshResult {
 // Refills the names of TextureName from the source `wname` names, and may rewrite `wname`:
 // under "Quake 2" a .WAL file or any other non-PAK file becomes its folder. Backslashes in
 // `wname` become slashes.
-RefreshResult RefreshTextureList(App& app, std::string& wname);
+[[nodiscard]] RefreshResult RefreshTextureList(App& app, std::string& wname);
+
+// Tells the user of a refresh of `source` that Failed; the other outcomes need no message.
+void ReportRefreshFailure(App& app, const std::string& source, const RefreshResult& result);
 
 // Refill the names from a WAD2 or a PAK file through the companion library. A source that does
 // not exist changes nothing.
-RefreshResult GetWADTextures(App& app, const std::string& WadFile);
-RefreshResult GetPAKTextures(App& app, const std::string& PakFile);
+[[nodiscard]] RefreshResult GetWADTextures(App& app, const std::string& WadFile);
+[[nodiscard]] RefreshResult GetPAKTextures(App& app, const std::string& PakFile);
 
 // The reactions of the texture source list, the model PAK list and their buttons.
 void AddTextureSource(App& app);

@@ -48,15 +48,15 @@ TEST_F(DriveViewTest, AnExactMatchWinsOverAnotherCase) {
 
 TEST_F(DriveViewTest, WritingKeepsOneNamePerFile) {
   root.Write("YELTO/Yelto.cfg", "old");
-  ASSERT_TRUE(drives.WriteFile("C:\\YELTO\\yelto.cfg", "new").ok);
+  ASSERT_TRUE(drives.WriteFile("C:\\YELTO\\yelto.cfg", "new").ok());
   std::vector<std::string> names;
   for (auto& e : fs::directory_iterator(root.path() / "YELTO")) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"Yelto.cfg"});
   EXPECT_EQ(root.Read("YELTO/Yelto.cfg"), "new");
 
-  ASSERT_TRUE(drives.WriteFile("c:/yelto/New.CFG", "fresh").ok);
+  ASSERT_TRUE(drives.WriteFile("c:/yelto/New.CFG", "fresh").ok());
   EXPECT_EQ(root.Read("YELTO/New.CFG"), "fresh") << "a new file keeps the case it was given";
-  EXPECT_FALSE(drives.WriteFile("C:\\MISSING\\a.cfg", "x").ok) << "its folder must exist";
+  EXPECT_FALSE(drives.WriteFile("C:\\MISSING\\a.cfg", "x").ok()) << "its folder must exist";
 }
 
 TEST_F(DriveViewTest, HostPathsBecomeDosPathsOnTheDeepestDrive) {
@@ -86,14 +86,14 @@ TEST_F(DriveViewTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     setrlimit(RLIMIT_FSIZE, &limit);
     auto result = drives.WriteFile("C:\\cfg\\Yelto.cfg", std::string(100000, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.reason().empty());
   } else {
     root.Write("cfg/Yelto.cfg", "old contents");
     fs::permissions(root.path() / "cfg", fs::perms::owner_read | fs::perms::owner_exec);
     auto result = drives.WriteFile("C:\\cfg\\Yelto.cfg", "new");
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.reason().empty());
   }
   EXPECT_EQ(root.Read("cfg/Yelto.cfg"), "old contents");
   int files = 0;
@@ -108,7 +108,7 @@ TEST_F(DriveViewTest, ListsAndCreatesFolders) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].name, "A");
   EXPECT_TRUE(entries[0].isDirectory);
-  EXPECT_TRUE(drives.CreateFolders("C:\\Q\\new\\deep").ok);
+  EXPECT_TRUE(drives.CreateFolders("C:\\Q\\new\\deep").ok());
   EXPECT_TRUE(fs::is_directory(root.path() / "q" / "new" / "deep")) << "existing folders keep their stored case";
   EXPECT_TRUE(drives.List("D:\\").empty());
 }

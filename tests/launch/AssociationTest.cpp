@@ -22,7 +22,7 @@ TEST(RegeditAssociation, RewritesRegRegAndImportsIt) {
   h.WriteC("FE/reg.reg",
            "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.map]\r\n@=\"YELTO_MAPfile\"\r\n\r\n"
            "[HKEY_CLASSES_ROOT\\YELTO_MAPfile\\DefaultIcon]\r\n@=\"old\"\r\n");
-  EXPECT_EQ(association.AssociateMapFiles(), "");
+  EXPECT_EQ(association.AssociateMapFiles().Describe(), "");
   EXPECT_EQ(h.home.Read("dos/FE/reg.reg"),
             "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\.map]\r\n@=\"YELTO_MAPfile\"\r\n"
             "[HKEY_CLASSES_ROOT\\YELTO_MAPfile\\DefaultIcon]\r\n@=\"C:\\\\FE\\\\yelto_fe.dll,0\"\r\n"
@@ -32,7 +32,7 @@ TEST(RegeditAssociation, RewritesRegRegAndImportsIt) {
   EXPECT_EQ(h.launcher.starts[0].program, "regedit.exe");
   EXPECT_EQ(h.launcher.starts[0].arguments, (std::vector<std::string>{"/s", "C:\\FE\\reg.reg"}));
 
-  EXPECT_EQ(association.UnassociateMapFiles(), "");
+  EXPECT_EQ(association.UnassociateMapFiles().Describe(), "");
   EXPECT_EQ(h.launcher.starts.back().arguments, (std::vector<std::string>{"/s", "C:\\FE\\unreg.reg"}));
 }
 
@@ -41,10 +41,10 @@ TEST(RegeditAssociation, MissingRegRegIsImportedAllTheSameAndAFailedStartIsTold)
   AppState state;
   state.FrontEndDir = "C:\\FE\\";
   RegeditAssociation association(state, h.drives, h.launcher);
-  EXPECT_EQ(association.AssociateMapFiles(), "");
+  EXPECT_EQ(association.AssociateMapFiles().Describe(), "");
   EXPECT_EQ(h.launcher.starts.size(), 1u);
   h.launcher.succeed = false;
-  EXPECT_NE(association.UnassociateMapFiles().find("C:\\FE\\unreg.reg"), std::string::npos);
+  EXPECT_NE(association.UnassociateMapFiles().Describe().find("C:\\FE\\unreg.reg"), std::string::npos);
 }
 
 TEST(DesktopEntry, ExecQuotesTheProgramByTheDesktopEntryRules) {

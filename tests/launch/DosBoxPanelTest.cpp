@@ -32,7 +32,7 @@ TEST(DosBoxPanel, SettingsSurviveASaveAndALoad) {
   h.main().txtDosBoxProgram.setText("/usr/games/dosbox");
   h.main().txtDosBoxConf.setText("/home/ann/extra.conf");
   h.drives.setTable({{'C', "/srv/dos"}, {'E', "/srv/cd"}});
-  SaveAllSettings(*h.app);
+  EXPECT_TRUE(SaveAllSettings(*h.app));
 
   h.drives.setTable({});
   h.main().txtDosBoxProgram.setText("");

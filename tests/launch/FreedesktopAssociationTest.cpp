@@ -39,7 +39,7 @@ class FreedesktopAssociationTest : public ::testing::Test {
 TEST_F(FreedesktopAssociationTest, AssociateMakesTheFrontEndTheDefaultAndTheFirstSaveWithoutItUndoesIt) {
   const std::string program = (home.path() / "my apps" / "yelto_fe").string();
   FreedesktopAssociation association(program);
-  ASSERT_EQ(association.AssociateMapFiles(), "");
+  ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
 
   EXPECT_EQ(Query({"query", "filetype", QString::fromStdString(map)}), "text/x-quake-map");
   EXPECT_EQ(DefaultForMap(), "yelto_fe.desktop");
@@ -54,10 +54,10 @@ TEST_F(FreedesktopAssociationTest, AssociateMakesTheFrontEndTheDefaultAndTheFirs
   EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
 
   // Associating again (every save while the box is ticked) keeps one of each key.
-  ASSERT_EQ(association.AssociateMapFiles(), "");
+  ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
   EXPECT_EQ(home.Read("data/applications/yelto_fe.desktop"), entry);
 
-  ASSERT_EQ(association.UnassociateMapFiles(), "");
+  ASSERT_EQ(association.UnassociateMapFiles().Describe(), "");
   EXPECT_NE(DefaultForMap(), "yelto_fe.desktop");
   EXPECT_FALSE(std::filesystem::exists(home.path() / "data/applications/yelto_fe.desktop"));
   EXPECT_FALSE(std::filesystem::exists(home.path() / "data/icons/hicolor/32x32/apps/yelto_fe.xpm"));
@@ -65,9 +65,9 @@ TEST_F(FreedesktopAssociationTest, AssociateMakesTheFrontEndTheDefaultAndTheFirs
 
 TEST_F(FreedesktopAssociationTest, AnotherDefaultIsLeftAloneByTheRemoval) {
   FreedesktopAssociation association("/usr/bin/yelto_fe");
-  ASSERT_EQ(association.AssociateMapFiles(), "");
+  ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
   home.Write("config/mimeapps.list", "[Default Applications]\ntext/x-quake-map=trenchbroom.desktop\n");
-  ASSERT_EQ(association.UnassociateMapFiles(), "");
+  ASSERT_EQ(association.UnassociateMapFiles().Describe(), "");
   EXPECT_EQ(home.Read("config/mimeapps.list"), "[Default Applications]\ntext/x-quake-map=trenchbroom.desktop\n");
 }
 

@@ -17,11 +17,10 @@ TEST(QtLauncher, DetachedProgramGetsTheNullDeviceForItsStreams) {
   TempFolder folder;
   const fs::path report = folder.path() / "streams";
   QtLauncher launcher;
-  std::string reason;
   const std::string script =
       "s=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2); echo \"$s\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"";
-  ASSERT_TRUE(launcher.StartDetached("/bin/sh", {"-c", script, "sh", report.string()}, "", &reason))
-      << reason;
+  Outcome started = launcher.StartDetached("/bin/sh", {"-c", script, "sh", report.string()}, "");
+  ASSERT_TRUE(started.ok()) << started.Describe();
   for (int i = 0; i < 100 && !fs::exists(report); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(folder.Read("streams"), "/dev/null\n/dev/null\n/dev/null\n");
 }

@@ -49,15 +49,15 @@ TEST(SaveAllSettings, WritesTheControlsAndDecidesTheAssociation) {
   h.state().DefaultProfileIndex = 2;
 
   WriteSetting(*h.store, "Init", "MAPFiles", 1);
-  SaveAllSettings(*h.app);
+  EXPECT_TRUE(SaveAllSettings(*h.app));
   EXPECT_EQ(h.association.calls, std::vector<std::string>{"Unassociate"});
   EXPECT_EQ(ReadSetting(*h.store, "Init", "MAPFiles"), "0");
-  SaveAllSettings(*h.app);
+  EXPECT_TRUE(SaveAllSettings(*h.app));
   EXPECT_EQ(h.association.calls.size(), 1u) << "the association is removed only once";
 
   m.AssociateFiles.setValue(1);
-  SaveAllSettings(*h.app);
-  SaveAllSettings(*h.app);
+  EXPECT_TRUE(SaveAllSettings(*h.app));
+  EXPECT_TRUE(SaveAllSettings(*h.app));
   EXPECT_EQ(h.association.calls, (std::vector<std::string>{"Unassociate", "Associate", "Associate"}));
 
   struct Key {
@@ -75,7 +75,7 @@ TEST(SaveAllSettings, WritesTheControlsAndDecidesTheAssociation) {
 
 TEST(SaveAllSettings, WithoutStoredAssociationDoesNothingAndStoresZero) {
   Harness h;
-  SaveAllSettings(*h.app);
+  EXPECT_TRUE(SaveAllSettings(*h.app));
   EXPECT_TRUE(h.association.calls.empty());
   EXPECT_EQ(ReadSetting(*h.store, "Init", "MAPFiles"), "0");
 }

@@ -108,11 +108,11 @@ std::optional<std::string> ScriptedDialogs::ChooseFolder(const std::string& titl
   return answer;
 }
 
-bool RecordingLauncher::StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                                      const std::string& workingDirectory, std::string* reason) {
+Outcome RecordingLauncher::StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                                         const std::string& workingDirectory) {
   starts.push_back({program, arguments, workingDirectory});
-  if (!succeed && reason) *reason = "No such file or directory";
-  return succeed;
+  if (!succeed) return Outcome::Failure(program, "No such file or directory");
+  return Outcome::Success();
 }
 
 Harness::Harness() {

@@ -74,8 +74,8 @@ class RecordingLauncher : public Launcher {
     std::vector<std::string> arguments;
     std::string workingDirectory;
   };
-  bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::string& workingDirectory, std::string* reason) override;
+  Outcome StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& workingDirectory) override;
   std::vector<Start> starts;
   bool succeed = true;
 };
@@ -109,14 +109,15 @@ class FixedEnvironment : public Environment {
 
 class RecordingAssociation : public Association {
  public:
-  std::string AssociateMapFiles() override {
+  Outcome AssociateMapFiles() override {
     calls.push_back("Associate");
-    return failure;
+    return Result();
   }
-  std::string UnassociateMapFiles() override {
+  Outcome UnassociateMapFiles() override {
     calls.push_back("Unassociate");
-    return failure;
+    return Result();
   }
+  Outcome Result() const { return failure.empty() ? Outcome::Success() : Outcome::Failure(failure, ""); }
   std::vector<std::string> calls;
   std::string failure;  // returned by both calls; empty for success
 };

@@ -22,7 +22,7 @@ TEST_F(TextureReadersTest, WadNamesSkipOnlyAnExactPaletteAndKeepTheTypedText) {
 
   m().TextureName.setText("");
   h.state().SettingsChanged = 0;
-  GetWADTextures(*h.app, "C:/gfx.wad");
+  EXPECT_TRUE(GetWADTextures(*h.app, "C:/gfx.wad").ok());
   EXPECT_EQ(h.state().SettingsChanged, 0) << "an empty typed text comes back unchanged";
 }
 
@@ -47,7 +47,7 @@ TEST_F(TextureReadersTest, AFailedReadWarnsAndListsWhatTheListFileHolds) {
   m().txtFileContents.setText("left\r\nover\r\n");
   std::string wad3 = (kTestData / "wad/hlwad.wad").string();
   h.dialogs.ExpectMessage("Error!", MsgResult::OK, "Failed to load textures in " + wad3);
-  GetWADTextures(*h.app, wad3);
+  EXPECT_TRUE(GetWADTextures(*h.app, wad3).ok());
   EXPECT_EQ(h.dialogs.shown.at(0).icon, MsgIcon::Warning);
   EXPECT_EQ(h.dialogs.shown.at(0).buttons, MsgButtons::OK);
   EXPECT_EQ(ShownNames(), (Names{"left", "over"}));
@@ -56,7 +56,7 @@ TEST_F(TextureReadersTest, AFailedReadWarnsAndListsWhatTheListFileHolds) {
 
 TEST_F(TextureReadersTest, TheListFileStaysInTempDirWithTheNames) {
   h.WriteC("gfx.wad", WadBytes({"wall1"}));
-  GetWADTextures(*h.app, "C:/gfx.wad");
+  EXPECT_TRUE(GetWADTextures(*h.app, "C:/gfx.wad").ok());
   EXPECT_EQ(ListFileText(), "wall1\n");
 }
 
@@ -76,7 +76,7 @@ TEST_F(TextureReadersTest, ReadersStopAtTheListsCapacity) {
     lumps.push_back(name);
   }
   h.WriteC("big.wad", WadBytes(lumps));
-  GetWADTextures(*h.app, "C:/big.wad");
+  EXPECT_TRUE(GetWADTextures(*h.app, "C:/big.wad").ok());
   ASSERT_EQ(m().TextureName.count(), ListBox::kCapacity);
   EXPECT_EQ(ShownNames().back(), lumps[ListBox::kCapacity - 1]) << "the first names of the file are kept";
 }
