@@ -12,11 +12,9 @@ bool RunClosingSequence(App& app) {
   auto& main = app.frmMain;
   {
     StoreBatch batch(app.store());
-    WriteSetting(app.store(), "Init", "Int_Y", main.top);
-    WriteSetting(app.store(), "Init", "Int_X", main.left);
+    WriteSetting(app.store(), keys::WindowTop, main.top);
+    WriteSetting(app.store(), keys::WindowLeft, main.left);
   }
-  // Only the window's place was written: its loss is told, but it does not keep the window open.
-  (void)ReportStoreFailure(app);
   if (app.state.SettingsChanged == 1) {
     auto answer = app.dialogs().MessageBox("Save settings before quiting?", "Exit", MsgIcon::Query,
                                            MsgButtons::YesNoCancel);
@@ -31,6 +29,9 @@ bool RunClosingSequence(App& app) {
       }
     }
   }
+  // A store that could not keep the window's place (or what No left) is told of; that alone
+  // does not keep the window open.
+  (void)ReportStoreFailure(app);
   main.Hide();
   app.frmSplash.Hide();
   return true;

@@ -59,7 +59,7 @@ void SetMapFiles(App& app) {
 // cancelled the search.
 bool FindEditor(App& app) {
   auto& state = app.state;
-  state.EditorPath = ReadSetting(app.store(), "Init", "CommandLine", "C:\\Yelto\\Yelto.exe");
+  state.EditorPath = ReadSetting(app.store(), keys::CommandLine);
   app.frmMain.txtCommandline.setText(state.EditorPath);
   state.EditorDir = DirectoryPart(state.EditorPath);
   while (!FileExists(app.drives(), state.EditorPath)) {
@@ -67,7 +67,7 @@ bool FindEditor(App& app) {
     if (BrowseForFolder(app, state.EditorDir, "Select the directory where Yelto is located", "") != 0) return false;
     if (state.EditorDir.empty() || state.EditorDir.back() != '\\') state.EditorDir += "\\";
     state.EditorPath = state.EditorDir + "Yelto.exe";
-    WriteSetting(app.store(), "Init", "CommandLine", state.EditorPath);
+    WriteSetting(app.store(), keys::CommandLine, state.EditorPath);
     app.frmMain.txtCommandline.setText(state.EditorPath);
   }
   return true;
@@ -77,33 +77,30 @@ bool FindEditor(App& app) {
 void SetFrontEndDir(App& app) {
   std::string program = app.ports.env.ProgramPath();
   std::string own = program.empty() ? app.ports.env.CurrentDirectory() : DirectoryPart(program);
-  std::string dir = ReadSetting(app.store(), "Init", "Yelto_feDir", own);
+  std::string dir = ReadSetting(app.store(), keys::FrontEndDir, own);
   if (!EndsWithSeparator(dir)) dir += "\\";
   app.state.FrontEndDir = dir;
 }
 
 void ReadFrontEndSettings(App& app) {
   auto& main = app.frmMain;
-  auto read = [&app](const char* key, const std::string& fallback = "") {
-    return ReadSetting(app.store(), "Init", key, fallback);
-  };
   // The order matters: ticking CreateBackups enables BackupIncrement, whose tick then disables
   // the extension box again.
-  main.CreateBackups.setValue(ToInt16(NumberIn(read("CreateBackups"))));
-  main.BackupIncrement.setValue(ToInt16(NumberIn(read("BackupIncrement"))));
-  app.state.BackupDir = read("BackupsDir", app.state.EditorDir + "Maps\\Backups\\");
+  main.CreateBackups.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::CreateBackups))));
+  main.BackupIncrement.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::BackupIncrement))));
+  app.state.BackupDir = ReadSetting(app.store(), keys::BackupsDir, app.state.EditorDir + "Maps\\Backups\\");
   main.txtBackupLocation.setText(app.state.BackupDir);
-  main.txtDriver.setText(read("Driver"));
-  main.LoadDriver.setValue(ToInt16(NumberIn(read("LoadDriver"))));
+  main.txtDriver.setText(ReadSetting(app.store(), keys::Driver));
+  main.LoadDriver.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::LoadDriver))));
 }
 
 void FillProfileList(App& app) {
   auto& state = app.state;
   auto& list = app.frmMain.ProfileName;
   list.Clear();
-  state.LastProfileIndex = WholeInt16(ReadSetting(app.store(), "Profiles", "Count", 0L), 0);
+  state.LastProfileIndex = WholeInt16(ReadSetting(app.store(), keys::ProfileCount), 0);
   for (int i = 0; i <= state.LastProfileIndex; ++i) {
-    state.ProfileDisplayName = ReadSetting(app.store(), ProfileSection(i), "DisplayName");
+    state.ProfileDisplayName = ReadSetting(app.store(), ProfileSection(i), keys::ProfileDisplayName);
     if (!state.ProfileDisplayName.empty())
       list.AddItem(state.ProfileDisplayName);
     else
@@ -117,7 +114,7 @@ void FillProfileList(App& app) {
 void SelectDefaultProfile(App& app) {
   auto& state = app.state;
   auto& list = app.frmMain.ProfileName;
-  state.DefaultProfileIndex = ToInt16(NumberIn(ReadSetting(app.store(), "Profiles", "Default")));
+  state.DefaultProfileIndex = ToInt16(NumberIn(ReadSetting(app.store(), keys::DefaultProfile)));
   if (state.DefaultProfileIndex > list.count() - 1) {
     InitError(app, {"Could not load default profile!", "Loading Yelto.cfg..."}, MsgIcon::Warning);
     state.CfgName = "Yelto";
@@ -130,11 +127,11 @@ void ChooseCfgName(App& app) {
   auto& state = app.state;
   std::string section = ProfileSection(state.DefaultProfileIndex);
   if (state.MapFileCount < 1) {
-    state.CfgName = ReadSetting(app.store(), section, "CFGFile", "Yelto");
+    state.CfgName = ReadSetting(app.store(), section, keys::ProfileCfgFile, "Yelto");
   } else if (FileExists(app.drives(), state.MapFiles[0])) {
     if (auto named = MapFileProfile(app.drives(), state.MapFiles[0])) state.CfgName = *named;
   } else {
-    state.CfgName = ReadSetting(app.store(), section, "CFGFile");
+    state.CfgName = ReadSetting(app.store(), section, keys::ProfileCfgFile);
   }
 }
 
@@ -156,8 +153,8 @@ StartupOutcome EndWithoutWindow(App& app) {
 
 void ShowMainWindow(App& app) {
   auto& main = app.frmMain;
-  int top = Twips(ReadSetting(app.store(), "Init", "Int_Y", 870L));
-  int left = Twips(ReadSetting(app.store(), "Init", "Int_X", 2625L));
+  int top = Twips(ReadSetting(app.store(), keys::WindowTop));
+  int left = Twips(ReadSetting(app.store(), keys::WindowLeft));
   app.state.ScreenHeight = app.ports.env.ScreenHeightTwips();
   main.SetGeometry(left, top, 6540, 4725);
   int panels = std::min(main.listView.count(), static_cast<int>(main.OptionBox.size()));
@@ -169,7 +166,7 @@ void ShowMainWindow(App& app) {
   main.listView.setListIndex(0);
   main.TextureSourceList.setListIndex(0);
   main.cmdProfiles.setPressed(false);
-  main.AssociateFiles.setValue(ToInt16(NumberIn(ReadSetting(app.store(), "Init", "MAPFiles", 1L))));
+  main.AssociateFiles.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::MapFiles))));
   app.frmSplash.Hide();
   main.Show();
   app.state.SettingsChanged = 0;
@@ -194,7 +191,7 @@ StartupOutcome RunStartup(App& app) {
   ReadFrontEndSettings(app);
   FillProfileList(app);
   SelectDefaultProfile(app);
-  app.frmMain.UseProfiles.setValue(WholeInt16(ReadSetting(app.store(), "Init", "UseProfiles", 1L), 1));
+  app.frmMain.UseProfiles.setValue(WholeInt16(ReadSetting(app.store(), keys::UseProfiles), 1));
   ChooseCfgName(app);
   ReadChosenCfg(app);
   if (state.MapFileCount >= 1) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/TextProcs.h"
+
 namespace yfe {
 
 const std::array<CfgKey, kCfgKeyCount>& CfgKeyTable() {
@@ -62,9 +64,7 @@ std::optional<double> CfgNumber(std::string_view value) {
     else return std::nullopt;
   }
   if (!digits) return std::nullopt;
-  double number = std::strtod(std::string(text).c_str(), nullptr);
-  if (!std::isfinite(number)) return std::nullopt;
-  return number;
+  return ParseDecimal(text);
 }
 
 std::optional<int> CfgInteger(std::string_view value) {

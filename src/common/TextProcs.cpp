@@ -1,5 +1,7 @@
 #include "common/TextProcs.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -80,19 +82,27 @@ double LeadingNumber(std::string_view text) {
     number += c;
   }
   if (!digits) return 0.0;
-  double value = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0.0;
+  return ParseDecimal(number).value_or(0.0);
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::string FormatNumber(double value) {
   if (!std::isfinite(value)) return "0";
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  std::string text = buffer;
+  // std::to_chars writes "." whatever the locale, unlike printf.
+  char buffer[400];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  std::string text(buffer, written.ptr);
   if (text.find('e') == std::string::npos) return text == "-0" ? "0" : text;
   // Very small or large values: write them out in full, still without trailing zeros.
-  std::snprintf(buffer, sizeof buffer, "%.15f", value);
-  text = buffer;
+  written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15);
+  text.assign(buffer, written.ptr);
   if (text.find('.') != std::string::npos) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();

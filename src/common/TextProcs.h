@@ -1,5 +1,6 @@
 // Small text and path procedures shared by every subsystem.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,10 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail);
 std::string_view NextLine(std::string_view& rest);
 // Splits a text into lines the same way. A final line end adds no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
+
+// A decimal number of digits with at most one "." and an optional sign, read with "." whatever
+// the locale; nullopt for anything else or a value out of range.
+std::optional<double> ParseDecimal(std::string_view text);
 
 // Joins lines with CR LF between them, as message texts and written files use.
 std::string JoinCrLf(const std::vector<std::string>& lines);

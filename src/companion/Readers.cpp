@@ -3,8 +3,11 @@
 // a 16-byte name). PAK: a 12-byte header ("PACK", directory offset, directory length) and a
 // directory of 64-byte entries (a 56-byte path, offset, length). Every count and offset is
 // checked against the file's real size before anything is allocated for it.
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ListFile.h"
 #include "SourceFile.h"
@@ -46,33 +49,86 @@ int32_t LocateDirectory(const Layout& layout, const unsigned char* header, std::
   return 0;
 }
 
-int32_t ReadNames(const Layout& layout, const char* source, const char* listFile) {
-  if (!source || !*source || !listFile || !*listFile) return YFE_ERR_ARGUMENT;
-  SourceFile file(source);
-  if (!file.ok()) return YFE_ERR_READ;
-  if (file.size() < kHeaderSize) return YFE_ERR_TOO_SHORT;
-  auto header = file.Read(0, kHeaderSize);
+// A texture source held in memory: ranges are views of it.
+class MemorySource {
+ public:
+  MemorySource(const unsigned char* data, std::uint64_t size) : data_(data), size_(size) {}
+  std::uint64_t size() const { return size_; }
+  const unsigned char* Read(std::uint64_t offset, std::size_t) { return data_ + offset; }
+
+ private:
+  const unsigned char* data_;
+  std::uint64_t size_;
+};
+
+// A texture source on disk: each range is read into a buffer of its own, so a large PAK costs
+// only its directory.
+class FileSource {
+ public:
+  explicit FileSource(SourceFile& file) : file_(file) {}
+  std::uint64_t size() const { return file_.size(); }
+  const unsigned char* Read(std::uint64_t offset, std::size_t length) {
+    buffers_.push_back(file_.Read(offset, length));
+    return buffers_.back().get();
+  }
+
+ private:
+  SourceFile& file_;
+  std::vector<std::unique_ptr<unsigned char[]>> buffers_;
+};
+
+// The names of a source, one per line, each ended by LF, into `text`: the number of names or a
+// negative code. The one reader of both the files and the images in memory.
+template <class Source>
+int32_t CollectNames(const Layout& layout, Source& source, std::string& text) {
+  if (source.size() < kHeaderSize) return YFE_ERR_TOO_SHORT;
+  const unsigned char* header = source.Read(0, kHeaderSize);
   if (!header) return YFE_ERR_READ;
-  if (std::memcmp(header.get(), layout.magic, 4) != 0) return YFE_ERR_MAGIC;
+  if (std::memcmp(header, layout.magic, 4) != 0) return YFE_ERR_MAGIC;
 
   std::int64_t offset = 0, count = 0;
-  if (int32_t located = LocateDirectory(layout, header.get(), file.size(), offset, count); located < 0)
-    return located;
-  auto directory = file.Read(static_cast<std::uint64_t>(offset), static_cast<std::size_t>(count) * layout.entrySize);
+  if (int32_t located = LocateDirectory(layout, header, source.size(), offset, count); located < 0) return located;
+  const unsigned char* directory =
+      source.Read(static_cast<std::uint64_t>(offset), static_cast<std::size_t>(count) * layout.entrySize);
   if (!directory) return YFE_ERR_READ;
 
-  std::string text, name;
+  std::string name;
+  text.clear();
   text.reserve(static_cast<std::size_t>(count) * 16);
   for (std::int64_t i = 0; i < count; ++i) {
-    const unsigned char* entry = directory.get() + i * std::int64_t(layout.entrySize);
-    if (!InsideFile(Int32At(entry + layout.dataOffset), Int32At(entry + layout.dataOffset + 4), file.size()))
+    const unsigned char* entry = directory + i * std::int64_t(layout.entrySize);
+    if (!InsideFile(Int32At(entry + layout.dataOffset), Int32At(entry + layout.dataOffset + 4), source.size()))
       return YFE_ERR_ENTRY_OUTSIDE;
     if (!NameInField(entry + layout.nameOffset, layout.nameWidth, name)) return YFE_ERR_NAME;
     text += name;
     text += '\n';
   }
-  if (!ReplaceListFile(listFile, text)) return YFE_ERR_WRITE;
   return static_cast<int32_t>(count);
+}
+
+int32_t ReadNames(const Layout& layout, const char* source, const char* listFile) {
+  if (!source || !*source || !listFile || !*listFile) return YFE_ERR_ARGUMENT;
+  SourceFile file(source);
+  if (!file.ok()) return YFE_ERR_READ;
+  FileSource bytes(file);
+  std::string text;
+  int32_t count = CollectNames(layout, bytes, text);
+  if (count < 0) return count;
+  if (!ReplaceListFile(listFile, text)) return YFE_ERR_WRITE;
+  return count;
+}
+
+int32_t ReadNamesInMemory(const Layout& layout, const void* data, uint64_t size, char** names, uint64_t* length) {
+  if (!data || !names || !length) return YFE_ERR_ARGUMENT;
+  MemorySource bytes(static_cast<const unsigned char*>(data), size);
+  std::string text;
+  int32_t count = CollectNames(layout, bytes, text);
+  if (count < 0) return count;
+  *names = static_cast<char*>(std::malloc(text.size() + 1));
+  if (!*names) return YFE_ERR_READ;
+  std::memcpy(*names, text.c_str(), text.size() + 1);
+  *length = text.size();
+  return count;
 }
 
 }  // namespace
@@ -86,3 +142,13 @@ extern "C" YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile
 extern "C" YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile) {
   return yfe::companion::ReadNames(yfe::companion::kPak, pak, listFile);
 }
+
+extern "C" YFE_API int32_t ReadWadTexturesInMemory(const void* wad, uint64_t size, char** names, uint64_t* length) {
+  return yfe::companion::ReadNamesInMemory(yfe::companion::kWad, wad, size, names, length);
+}
+
+extern "C" YFE_API int32_t ReadPakTexturesInMemory(const void* pak, uint64_t size, char** names, uint64_t* length) {
+  return yfe::companion::ReadNamesInMemory(yfe::companion::kPak, pak, size, names, length);
+}
+
+extern "C" YFE_API void FreeTextureNames(char* names) { std::free(names); }

@@ -38,9 +38,12 @@ std::unique_ptr<unsigned char[]> SourceFile::Read(std::uint64_t offset, std::siz
 }
 
 bool NameInField(const unsigned char* field, std::size_t width, std::string& name) {
+  // A name that fills its field has no NUL: the engines read it whole.
   const void* nul = std::memchr(field, 0, width);
-  if (!nul) return false;
-  name.assign(reinterpret_cast<const char*>(field), static_cast<const unsigned char*>(nul) - field);
+  std::size_t length = nul ? static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - field) : width;
+  const auto* text = reinterpret_cast<const char*>(field);
+  if (std::memchr(text, '\n', length) || std::memchr(text, '\r', length)) return false;
+  name.assign(text, length);
   return true;
 }
 

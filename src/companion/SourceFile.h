@@ -34,7 +34,8 @@ inline std::int32_t Int32At(const unsigned char* p) {
   return static_cast<std::int32_t>(value);
 }
 
-// The name in a fixed field: the bytes before the first NUL; false when the field holds none.
+// The name in a fixed field: the bytes before the first NUL, or the whole field when it holds
+// none; false when the name holds a line break.
 bool NameInField(const unsigned char* field, std::size_t width, std::string& name);
 
 // True when [offset, offset + length) lies inside a file of `size` bytes; negative fields never do.

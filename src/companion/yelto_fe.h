@@ -1,6 +1,6 @@
 /* The companion library yelto_fe: texture names of WAD2 and PAK files, behind a C ABI.
  *
- * Both functions take NUL-terminated 8-bit paths: the source file and the list file. On success
+ * The file readers take NUL-terminated 8-bit paths: the source file and the list file. On success
  * the list file is replaced, atomically, by the names found, one per line, each line ended by
  * LF, and the result is the number of names written. On failure the list file is left as it was
  * and the result is one of the negative codes below. A malformed file never makes them crash,
@@ -28,7 +28,7 @@ enum {
   YFE_ERR_DIRECTORY_OUTSIDE = -5, /* the directory starts outside the file */
   YFE_ERR_DIRECTORY_SIZE = -6,    /* the entry count or directory size does not fit the file */
   YFE_ERR_ENTRY_OUTSIDE = -7,     /* an entry's data lies outside the file */
-  YFE_ERR_NAME = -8,              /* a name fills its field without a NUL */
+  YFE_ERR_NAME = -8,              /* a name holds a line break, which no list line can carry */
   YFE_ERR_WRITE = -9              /* the list file cannot be written */
 };
 
@@ -37,6 +37,14 @@ YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile);
 
 /* Every member path of a PAK file, in directory order. */
 YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile);
+
+/* The same readers on a whole file image of `size` bytes in memory. On success `*names` holds
+ * the names as the list file would (each line ended by LF, then a NUL), `*length` their length
+ * without the NUL, and the result is the number of names; free `*names` with FreeTextureNames.
+ * On failure nothing is allocated and the result is a negative code. */
+YFE_API int32_t ReadWadTexturesInMemory(const void* wad, uint64_t size, char** names, uint64_t* length);
+YFE_API int32_t ReadPakTexturesInMemory(const void* pak, uint64_t size, char** names, uint64_t* length);
+YFE_API void FreeTextureNames(char* names);
 
 #ifdef __cplusplus
 }

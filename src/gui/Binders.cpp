@@ -77,7 +77,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, CheckBox& box, FormLayout& layout) {
     widget->setText(Q(box.caption()));
     widget->setChecked(box.value() == 1);
   };
-  QObject::connect(widget, &QCheckBox::clicked, widget, [&box, sync](bool checked) {
+  // Any change of the widget reaches the model, whether a click, a key or the accessibility
+  // interface made it; the model's own changes come back with the signals blocked.
+  QObject::connect(widget, &QCheckBox::toggled, widget, [&box, sync](bool checked) {
     box.setValue(checked ? 1 : 0);
     sync();  // the model may refuse the change
   });
@@ -100,8 +102,8 @@ std::vector<QRadioButton*> MakeOptionGroup(QWidget* parent, OptionGroup& group, 
       widget->setText(Q(button.caption()));
       widget->setChecked(group.selected() == static_cast<int>(i));
     };
-    QObject::connect(widget, &QRadioButton::clicked, widget, [&group, i, syncAll] {
-      group.setSelected(static_cast<int>(i));
+    QObject::connect(widget, &QRadioButton::toggled, widget, [&group, i, syncAll](bool checked) {
+      if (checked) group.setSelected(static_cast<int>(i));
       (*syncAll)();
     });
     Bind(widget, button, layout, kBoth, sync);
@@ -122,7 +124,7 @@ QLineEdit* MakeTextBox(QWidget* parent, TextBox& box, FormLayout& layout) {
   auto* widget = new QLineEdit(parent);
   auto sync = [widget, &box] {
     QSignalBlocker block(widget);
-    QString text = Q(box.text());
+    QString text = Q(box, box.text());
     if (widget->text() != text) widget->setText(text);
     widget->setReadOnly(box.readOnly());
     ApplyBackground(widget, box.background());
@@ -132,8 +134,8 @@ QLineEdit* MakeTextBox(QWidget* parent, TextBox& box, FormLayout& layout) {
       widget->setProperty("selectionVersion", box.selectionVersion());
     }
   };
-  QObject::connect(widget, &QLineEdit::textEdited, widget, [&box, sync](const QString& text) {
-    box.setText(S(text));
+  QObject::connect(widget, &QLineEdit::textChanged, widget, [&box, sync](const QString& text) {
+    box.setText(S(box, text));
     sync();
   });
   new FocusOutWatcher(widget, [&box] { box.LostFocus(); });
@@ -147,7 +149,7 @@ void SyncEntries(QWidget* widget, const ListBox& list, const std::function<void(
   if (shown.isValid() && shown.toULongLong() == version) return;
   QStringList entries;
   entries.reserve(list.count());
-  for (const auto& entry : list.entries()) entries << Q(entry);
+  for (const auto& entry : list.entries()) entries << Q(list, entry);
   fill(entries);
   widget->setProperty("entriesVersion", version);
 }
@@ -188,7 +190,7 @@ DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layou
     if (widget->currentIndex() != list.listIndex()) widget->setCurrentIndex(list.listIndex());
     if (editable) {
       QSignalBlocker blockEdit(widget->lineEdit());
-      QString text = Q(list.text());
+      QString text = Q(list, list.text());
       if (widget->lineEdit()->text() != text) widget->lineEdit()->setText(text);
       ApplyBackground(widget, list.background());
     }
@@ -203,8 +205,8 @@ DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layou
     sync();
   });
   if (editable)
-    QObject::connect(widget->lineEdit(), &QLineEdit::textEdited, widget, [&list, sync](const QString& text) {
-      list.setText(S(text));
+    QObject::connect(widget->lineEdit(), &QLineEdit::textChanged, widget, [&list, sync](const QString& text) {
+      list.setText(S(list, text));
       sync();
     });
   return Bind(widget, list, layout, measure, sync);

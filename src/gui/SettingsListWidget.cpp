@@ -32,7 +32,7 @@ SettingsListWidget::SettingsListWidget(QWidget* parent, SettingsListView& model,
   header()->setSectionsMovable(false);
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
     if (column != 0) return;
-    model_.EditKey(indexOfTopLevelItem(item), S(item->text(0)));
+    model_.EditKey(indexOfTopLevelItem(item), S(model_, item->text(0)));
     Sync();
   });
   connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
@@ -52,8 +52,8 @@ void SettingsListWidget::Sync() {
   for (int i = 0; i < model_.count(); ++i) {
     QTreeWidgetItem* item = topLevelItem(i);
     const auto& row = rows[static_cast<std::size_t>(i)];
-    if (item->text(0) != Q(row.key)) item->setText(0, Q(row.key));
-    if (item->text(1) != Q(row.value)) item->setText(1, Q(row.value));
+    if (QString key = Q(model_, row.key); item->text(0) != key) item->setText(0, key);
+    if (QString value = Q(model_, row.value); item->text(1) != value) item->setText(1, value);
   }
   QTreeWidgetItem* selected = model_.selected() >= 0 ? topLevelItem(model_.selected()) : nullptr;
   if (currentItem() != selected) setCurrentItem(selected);

@@ -1,5 +1,7 @@
 #include "gui/Twips.h"
 
+#include "platform/QtText.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -23,7 +25,14 @@ QRect TwipScale::rect(const Place& place) const {
   return QRect(left, top, px(place.left + place.width) - left, px(place.top + place.height) - top);
 }
 
-QString Q(const std::string& text) { return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())); }
-std::string S(const QString& text) { return text.toLocal8Bit().toStdString(); }
+QString Q(const std::string& text) { return FromUtf8(text); }
+std::string S(const QString& text) { return ToUtf8(text); }
+
+QString Q(const Control& control, const std::string& text) {
+  return control.textCoding() == TextCoding::Dos ? FromDos(text) : FromUtf8(text);
+}
+std::string S(const Control& control, const QString& text) {
+  return control.textCoding() == TextCoding::Dos ? ToDos(text) : ToUtf8(text);
+}
 
 }  // namespace yfe::gui

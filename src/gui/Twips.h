@@ -31,7 +31,11 @@ class TwipScale {
 };
 
 // Core texts are 8-bit texts of the system's code page.
+// The front end's own texts (captions, names, messages, host paths): UTF-8.
 QString Q(const std::string& text);
 std::string S(const QString& text);
+// A control's texts, in the control's own coding (CFG texts through code page 437).
+QString Q(const Control& control, const std::string& text);
+std::string S(const Control& control, const QString& text);
 
 }  // namespace yfe::gui

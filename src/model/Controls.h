@@ -17,6 +17,10 @@ struct Place {
 
 enum class ColourRole { Window, ButtonFace };
 
+// What the bytes of a control's texts are: CFG texts in the DOS code page (the default), or the
+// front end's own texts and host paths in UTF-8, as the store and the file system keep them.
+enum class TextCoding { Dos, Host };
+
 // Something whose reactions can be held back by a ReactionBlocker.
 class Reactive {
  public:
@@ -66,6 +70,8 @@ class Control : public Reactive {
   void setEnabled(bool enabled) { if (enabled_ != enabled) { enabled_ = enabled; Notify(); } }
   bool visible() const { return visible_; }
   void setVisible(bool visible) { if (visible_ != visible) { visible_ = visible; Notify(); } }
+  TextCoding textCoding() const { return textCoding_; }
+  void setTextCoding(TextCoding coding) { textCoding_ = coding; }
 
   // Views register here and are told after every change of state.
   void Observe(Observer observer) { observers_.push_back(std::move(observer)); }
@@ -80,6 +86,7 @@ class Control : public Reactive {
   Place place_;
   std::string tooltip_;
   bool enabled_ = true, visible_ = true;
+  TextCoding textCoding_ = TextCoding::Dos;
   std::vector<Observer> observers_;
 };
 

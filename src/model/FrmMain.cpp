@@ -34,6 +34,10 @@ FrmMain::FrmMain(App& app) : FormModel("frmMain"), app_(app) {
   for (TextBox* box : {&txtGridSnapSize, &txtAngleSnapSize, &txtPanSpeed, &txtDepthClip, &txtTurnFrames,
                        &txtSensitivity_X, &txtSensitivity_Y, &txtMenuLimit})
     box->setReadOnly(true);
+  // The front end's own settings and host paths; every other text is a CFG text.
+  for (Control* host : std::initializer_list<Control*>{&txtCommandline, &txtBackupLocation, &txtDosBoxProgram,
+                                                       &txtDosBoxConf, &DriveList, &ProfileName})
+    host->setTextCoding(TextCoding::Host);
 }
 
 void FrmMain::SetGeometry(int newLeft, int newTop, int newWidth, int newHeight) {

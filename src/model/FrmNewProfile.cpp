@@ -7,6 +7,8 @@ namespace yfe {
 
 FrmNewProfile::FrmNewProfile(App& app) : FormModel("frmNewProfile"), app_(app) {
   caption = "New Profile";
+  NewProfileName.setTextCoding(TextCoding::Host);
+  txtCfgFile.setTextCoding(TextCoding::Host);
   Load();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Outcome.h"
+#include "model/StoreKeys.h"
 
 namespace yfe {
 
@@ -66,6 +67,13 @@ std::string ReadSetting(const SettingsStore& store, const std::string& section, 
 void WriteSetting(SettingsStore& store, const std::string& section, const std::string& key,
                   const std::string& value);
 void WriteSetting(SettingsStore& store, const std::string& section, const std::string& key, long value);
+
+// The same, for a key of the table in StoreKeys.h: its default when the key is missing, unless
+// the caller gives another.
+std::string ReadSetting(const SettingsStore& store, const StoreKey& key);
+std::string ReadSetting(const SettingsStore& store, const StoreKey& key, const std::string& defaultValue);
+void WriteSetting(SettingsStore& store, const StoreKey& key, const std::string& value);
+void WriteSetting(SettingsStore& store, const StoreKey& key, long value);
 
 // Deletes the section `section` + "\" + `name`: 0 when done, -1 on any failure.
 [[nodiscard]] int RemoveProfileSection(SettingsStore& store, const std::string& section, const std::string& name) noexcept;

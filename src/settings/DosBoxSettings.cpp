@@ -95,15 +95,15 @@ void ShowDriveTable(App& app) {
 
 void LoadDosBoxSettings(App& app) {
   auto& main = app.frmMain;
-  main.txtDosBoxProgram.setText(ReadSetting(app.store(), "DOSBox", "Program", "dosbox"));
-  main.txtDosBoxConf.setText(ReadSetting(app.store(), "DOSBox", "Conf", ""));
+  main.txtDosBoxProgram.setText(ReadSetting(app.store(), keys::DosBoxProgram));
+  main.txtDosBoxConf.setText(ReadSetting(app.store(), keys::DosBoxConf));
   app.drives().setTable(LoadDriveTable(app.store(), app.ports.env.HomeDirectory()));
   ShowDriveTable(app);
 }
 
 void SaveDosBoxSettings(App& app) {
-  WriteSetting(app.store(), "DOSBox", "Program", app.frmMain.txtDosBoxProgram.text());
-  WriteSetting(app.store(), "DOSBox", "Conf", app.frmMain.txtDosBoxConf.text());
+  WriteSetting(app.store(), keys::DosBoxProgram, app.frmMain.txtDosBoxProgram.text());
+  WriteSetting(app.store(), keys::DosBoxConf, app.frmMain.txtDosBoxConf.text());
 }
 
 void BrowseDosBoxProgram(App& app) {

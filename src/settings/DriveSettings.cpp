@@ -6,8 +6,8 @@ namespace yfe {
 
 DosDriveView::Table LoadDriveTable(const SettingsStore& store, const std::filesystem::path& home) {
   DosDriveView::Table table;
-  for (const auto& key : store.Keys("Drives")) {
-    auto folder = store.Get("Drives", key);
+  for (const auto& key : store.Keys(keys::DrivesSection)) {
+    auto folder = store.Get(keys::DrivesSection, key);
     if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0])) && folder && !folder->empty())
       table[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = *folder;
   }
@@ -16,8 +16,8 @@ DosDriveView::Table LoadDriveTable(const SettingsStore& store, const std::filesy
 
 void SaveDriveTable(SettingsStore& store, const DosDriveView::Table& table) {
   StoreBatch batch(store);
-  store.RemoveSection("Drives");
-  for (const auto& [letter, folder] : table) store.Set("Drives", std::string(1, letter), folder.string());
+  store.RemoveSection(keys::DrivesSection);
+  for (const auto& [letter, folder] : table) store.Set(keys::DrivesSection, std::string(1, letter), folder.string());
 }
 
 }  // namespace yfe

@@ -12,22 +12,22 @@ bool SaveAllSettings(App& app) {
   auto& store = app.store();
   auto& main = app.frmMain;
   StoreCommand command(app);
-  WriteSetting(store, "Init", "CreateBackups", main.CreateBackups.value());
-  WriteSetting(store, "Init", "BackupsDir", main.txtBackupLocation.text());
-  WriteSetting(store, "Init", "BackupIncrement", main.BackupIncrement.value());
-  WriteSetting(store, "Init", "CommandLine", main.txtCommandline.text());
-  WriteSetting(store, "Init", "YeltoDir", app.state.EditorDir);
-  WriteSetting(store, "Init", "LoadDriver", main.LoadDriver.value());
-  WriteSetting(store, "Init", "Driver", main.txtDriver.text());
-  WriteSetting(store, "Init", "UseProfiles", main.UseProfiles.value());
-  WriteSetting(store, "Profiles", "Default", app.state.DefaultProfileIndex);
+  WriteSetting(store, keys::CreateBackups, main.CreateBackups.value());
+  WriteSetting(store, keys::BackupsDir, main.txtBackupLocation.text());
+  WriteSetting(store, keys::BackupIncrement, main.BackupIncrement.value());
+  WriteSetting(store, keys::CommandLine, main.txtCommandline.text());
+  WriteSetting(store, keys::EditorDir, app.state.EditorDir);
+  WriteSetting(store, keys::LoadDriver, main.LoadDriver.value());
+  WriteSetting(store, keys::Driver, main.txtDriver.text());
+  WriteSetting(store, keys::UseProfiles, main.UseProfiles.value());
+  WriteSetting(store, keys::DefaultProfile, app.state.DefaultProfileIndex);
   Outcome associated;
   if (main.AssociateFiles.value() == 1) {
     associated = app.ports.association.AssociateMapFiles();
-  } else if (ToInt16(LeadingNumber(ReadSetting(store, "Init", "MAPFiles", 0))) == 1) {
+  } else if (ToInt16(LeadingNumber(ReadSetting(store, keys::MapFiles, "0"))) == 1) {
     associated = app.ports.association.UnassociateMapFiles();
   }
-  WriteSetting(store, "Init", "MAPFiles", main.AssociateFiles.value());
+  WriteSetting(store, keys::MapFiles, main.AssociateFiles.value());
   SaveDriveTable(store, app.drives().table());
   SaveDosBoxSettings(app);
   bool stored = command.Finish();

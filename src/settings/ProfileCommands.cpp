@@ -28,7 +28,7 @@ bool AskToSaveBeforeNew(App& app) {
 void MakeDefault(App& app, int index) {
   app.state.DefaultProfileIndex = index;
   app.frmMain.menuDefault.setChecked(true);
-  WriteSetting(app.store(), "Profiles", "Default", index);
+  WriteSetting(app.store(), keys::DefaultProfile, index);
 }
 
 }  // namespace
@@ -84,11 +84,11 @@ void CreateNewProfile(App& app, FrmNewProfile& dialog) {
     callOff();
     return;
   }
-  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "DisplayName", dialog.NewProfileName.text());
-  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "CFGFile", state.CfgName);
+  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileDisplayName, dialog.NewProfileName.text());
+  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileCfgFile, state.CfgName);
   // "Count" is the highest index that holds a profile, also for the first one on an empty store.
   state.LastProfileIndex = list.count() - 1;
-  WriteSetting(app.store(), "Profiles", "Count", state.LastProfileIndex);
+  WriteSetting(app.store(), keys::ProfileCount, state.LastProfileIndex);
   if (dialog.SetDefaultProfile.value() == 1) MakeDefault(app, state.ProfileIndex);
 }
 
@@ -101,8 +101,8 @@ void SaveProfileCommand(App& app) {
   // The file first: a profile entry never names a file that could not be written.
   if (SaveCFGFile(app, state.CfgName) != 0) return;
   StoreCommand command(app);
-  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "DisplayName", app.frmMain.ProfileName.text());
-  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), "CFGFile", state.CfgName);
+  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileDisplayName, app.frmMain.ProfileName.text());
+  WriteSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileCfgFile, state.CfgName);
   // Within this command's batch the store is written, and a failure reported, when it ends.
   (void)SaveAllSettings(app);
 }
@@ -120,19 +120,19 @@ void DeleteProfileCommand(App& app) {
 
   StoreCommand command(app);
   for (int i = state.ProfileIndex; i < state.LastProfileIndex; ++i) {
-    WriteSetting(store, ProfileSection(i), "CFGFile", ReadSetting(store, ProfileSection(i + 1), "CFGFile"));
-    WriteSetting(store, ProfileSection(i), "DisplayName", ReadSetting(store, ProfileSection(i + 1), "DisplayName"));
+    WriteSetting(store, ProfileSection(i), keys::ProfileCfgFile, ReadSetting(store, ProfileSection(i + 1), keys::ProfileCfgFile));
+    WriteSetting(store, ProfileSection(i), keys::ProfileDisplayName, ReadSetting(store, ProfileSection(i + 1), keys::ProfileDisplayName));
   }
   // The last section goes; a section that could not go is past Count, where nothing reads it.
-  (void)RemoveProfileSection(store, "Profiles", std::to_string(state.LastProfileIndex));
+  (void)RemoveProfileSection(store, keys::ProfileCount.section, std::to_string(state.LastProfileIndex));
   state.LastProfileIndex -= 1;
-  WriteSetting(store, "Profiles", "Count", state.LastProfileIndex);
+  WriteSetting(store, keys::ProfileCount, state.LastProfileIndex);
 
   int deleted = main.ProfileName.listIndex();
   bool defaultDeleted = deleted == state.DefaultProfileIndex;
   if (!defaultDeleted && deleted < state.DefaultProfileIndex) {
     state.DefaultProfileIndex -= 1;
-    WriteSetting(store, "Profiles", "Default", state.DefaultProfileIndex);
+    WriteSetting(store, keys::DefaultProfile, state.DefaultProfileIndex);
   }
   main.ProfileName.RemoveItem(state.ProfileIndex);
   state.ProfileIndex = std::max(state.ProfileIndex - 1, 0);

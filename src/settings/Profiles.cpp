@@ -43,7 +43,7 @@ void SwitchProfile(App& app) {
   state.ProfileIndex = list.listIndex();
   app.frmMain.menuDefault.setChecked(state.DefaultProfileIndex == state.ProfileIndex);
   list.setBold(true);
-  state.CfgName = ReadSetting(app.store(), ProfileSection(state.ProfileIndex), "CFGFile");
+  state.CfgName = ReadSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileCfgFile);
   if (state.CfgName.empty()) return;
   if (LoadCFGFile(app, state.CfgName) < 0)
     app.dialogs().MessageBox(JoinCrLf({"Could not find the profile file!", "File not found:",

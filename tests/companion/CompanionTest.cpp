@@ -1,6 +1,9 @@
 // The companion library's readers on real WAD2 and PAK files and on one crafted file per
 // failure mode.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -39,14 +42,14 @@ TEST_F(CompanionTest, MalformedFilesFailWithTheirCodeAndLeaveTheListFileAlone) {
       {"negative_count.wad", ReadWadTextures, YFE_ERR_DIRECTORY_SIZE},
       {"entry_outside.wad", ReadWadTextures, YFE_ERR_ENTRY_OUTSIDE},
       {"negative_entry.wad", ReadWadTextures, YFE_ERR_ENTRY_OUTSIDE},
-      {"name_unterminated.wad", ReadWadTextures, YFE_ERR_NAME},
+      {"name_line_break.wad", ReadWadTextures, YFE_ERR_NAME},
       {"short.pak", ReadPakTextures, YFE_ERR_TOO_SHORT},
       {"wrong_magic.pak", ReadPakTextures, YFE_ERR_MAGIC},
       {"directory_outside.pak", ReadPakTextures, YFE_ERR_DIRECTORY_OUTSIDE},
       {"directory_too_long.pak", ReadPakTextures, YFE_ERR_DIRECTORY_SIZE},
       {"directory_ragged.pak", ReadPakTextures, YFE_ERR_DIRECTORY_SIZE},
       {"entry_outside.pak", ReadPakTextures, YFE_ERR_ENTRY_OUTSIDE},
-      {"name_unterminated.pak", ReadPakTextures, YFE_ERR_NAME},
+      {"name_line_break.pak", ReadPakTextures, YFE_ERR_NAME},
       // A PAK is not a WAD2 file, nor the other way round.
       {"wad3.wad", ReadPakTextures, YFE_ERR_MAGIC},
   };
@@ -71,6 +74,38 @@ TEST_F(CompanionTest, RealWadFilesListEveryLumpName) {
     std::string text = names;
     EXPECT_EQ(Read(ReadWadTextures, kTestData / "wad" / file), std::count(text.begin(), text.end(), '\n'));
     EXPECT_EQ(ListText(), text);
+  }
+}
+
+TEST_F(CompanionTest, ANameThatFillsItsFieldIsReadWhole) {
+  EXPECT_EQ(Read(ReadWadTextures, kFixtures / "name_fills_field.wad"), 1);
+  EXPECT_EQ(ListText(), "ABCDEFGHIJKLMNOP\n");
+  EXPECT_EQ(Read(ReadPakTextures, kFixtures / "name_fills_field.pak"), 1);
+  EXPECT_EQ(ListText(), std::string(56, 't') + "\n");
+}
+
+TEST_F(CompanionTest, TheReadersInMemoryGiveWhatTheFileReadersWrite) {
+  using MemoryReader = int32_t (*)(const void*, uint64_t, char**, uint64_t*);
+  const std::tuple<fs::path, Reader, MemoryReader> cases[] = {
+      {kTestData / "wad/hintskip.wad", ReadWadTextures, ReadWadTexturesInMemory},
+      {kTestData / "pak/quakespasm.pak", ReadPakTextures, ReadPakTexturesInMemory},
+      {kFixtures / "entry_outside.wad", ReadWadTextures, ReadWadTexturesInMemory},
+      {kFixtures / "name_line_break.pak", ReadPakTextures, ReadPakTexturesInMemory},
+  };
+  for (const auto& [file, reader, inMemory] : cases) {
+    SCOPED_TRACE(file);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    char* names = nullptr;
+    uint64_t length = 0;
+    int32_t count = inMemory(bytes.data(), bytes.size(), &names, &length);
+    EXPECT_EQ(count, Read(reader, file));
+    if (count >= 0) {
+      EXPECT_EQ(std::string(names, length), ListText());
+      FreeTextureNames(names);
+    } else {
+      EXPECT_EQ(names, nullptr);
+    }
   }
 }
 
