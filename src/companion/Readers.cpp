@@ -3,6 +3,7 @@
 // a 16-byte name). PAK: a 12-byte header ("PACK", directory offset, directory length) and a
 // directory of 64-byte entries (a 56-byte path, offset, length). Every count and offset is
 // checked against the file's real size before anything is allocated for it.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -46,8 +47,9 @@ int32_t LocateDirectory(const Layout& layout, const unsigned char* header, std::
   return 0;
 }
 
-int32_t ReadNames(const Layout& layout, const char* source, const char* listFile) {
-  if (!source || !*source || !listFile || !*listFile) return YFE_ERR_ARGUMENT;
+// The names of `source`, one per line, into `text`; the count or a negative code.
+int32_t ReadNames(const Layout& layout, const char* source, std::string& text) {
+  if (!source || !*source) return YFE_ERR_ARGUMENT;
   SourceFile file(source);
   if (!file.ok()) return YFE_ERR_READ;
   if (file.size() < kHeaderSize) return YFE_ERR_TOO_SHORT;
@@ -61,7 +63,7 @@ int32_t ReadNames(const Layout& layout, const char* source, const char* listFile
   auto directory = file.Read(static_cast<std::uint64_t>(offset), static_cast<std::size_t>(count) * layout.entrySize);
   if (!directory) return YFE_ERR_READ;
 
-  std::string text, name;
+  std::string name;
   text.reserve(static_cast<std::size_t>(count) * 16);
   for (std::int64_t i = 0; i < count; ++i) {
     const unsigned char* entry = directory.get() + i * std::int64_t(layout.entrySize);
@@ -71,8 +73,31 @@ int32_t ReadNames(const Layout& layout, const char* source, const char* listFile
     text += name;
     text += '\n';
   }
-  if (!ReplaceListFile(listFile, text)) return YFE_ERR_WRITE;
   return static_cast<int32_t>(count);
+}
+
+int32_t ToListFile(const Layout& layout, const char* source, const char* listFile) {
+  if (!listFile || !*listFile) return YFE_ERR_ARGUMENT;
+  std::string text;
+  int32_t count = ReadNames(layout, source, text);
+  if (count < 0) return count;
+  if (!ReplaceListFile(listFile, text)) return YFE_ERR_WRITE;
+  return count;
+}
+
+int32_t ToMemory(const Layout& layout, const char* source, char** names, size_t* length) {
+  if (!names || !length) return YFE_ERR_ARGUMENT;
+  *names = nullptr;
+  *length = 0;
+  std::string text;
+  int32_t count = ReadNames(layout, source, text);
+  if (count < 0) return count;
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (!copy) return YFE_ERR_READ;
+  std::memcpy(copy, text.data(), text.size() + 1);
+  *names = copy;
+  *length = text.size();
+  return count;
 }
 
 }  // namespace
@@ -80,9 +105,19 @@ int32_t ReadNames(const Layout& layout, const char* source, const char* listFile
 }  // namespace yfe::companion
 
 extern "C" YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile) {
-  return yfe::companion::ReadNames(yfe::companion::kWad, wad, listFile);
+  return yfe::companion::ToListFile(yfe::companion::kWad, wad, listFile);
 }
 
 extern "C" YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile) {
-  return yfe::companion::ReadNames(yfe::companion::kPak, pak, listFile);
+  return yfe::companion::ToListFile(yfe::companion::kPak, pak, listFile);
 }
+
+extern "C" YFE_API int32_t ReadWadTextureNames(const char* wad, char** names, size_t* length) {
+  return yfe::companion::ToMemory(yfe::companion::kWad, wad, names, length);
+}
+
+extern "C" YFE_API int32_t ReadPakTextureNames(const char* pak, char** names, size_t* length) {
+  return yfe::companion::ToMemory(yfe::companion::kPak, pak, names, length);
+}
+
+extern "C" YFE_API void FreeTextureNames(char* names) { std::free(names); }

@@ -8,6 +8,7 @@
 #ifndef YELTO_FE_H
 #define YELTO_FE_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #if defined(_WIN32)
@@ -37,6 +38,14 @@ YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile);
 
 /* Every member path of a PAK file, in directory order. */
 YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile);
+
+/* The same names handed over in memory instead of through a list file: on success *names points
+ * to *length bytes (the list file's text, followed by a NUL) that the caller frees with
+ * FreeTextureNames, and the result is the number of names; on failure *names is NULL and the
+ * result is a negative code. */
+YFE_API int32_t ReadWadTextureNames(const char* wad, char** names, size_t* length);
+YFE_API int32_t ReadPakTextureNames(const char* pak, char** names, size_t* length);
+YFE_API void FreeTextureNames(char* names);
 
 #ifdef __cplusplus
 }
