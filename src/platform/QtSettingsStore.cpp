@@ -1,7 +1,6 @@
 #include "platform/QtSettingsStore.h"
 
 #include <QEvent>
-#include <QStringDecoder>
 #include <algorithm>
 #include <functional>
 
@@ -12,10 +11,11 @@ namespace {
 QString ToQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string FromQ(const QString& text) { return text.toUtf8().toStdString(); }
 
+// Valid UTF-8 comes back byte for byte from a round trip; anything else comes back changed
+// (invalid bytes become U+FFFD). QStringDecoder::hasError does not report invalid input here.
 bool IsUtf8(const std::string& text) {
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  (void)decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  return !decoder.hasError();
+  QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+  return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
 // A value as it goes into the file: a UTF-8 text as text; any other bytes (a CFG text in the DOS

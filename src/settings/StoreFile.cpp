@@ -166,15 +166,18 @@ std::string StoreFilePath(const std::string& xdgConfigHome, const std::string& h
 
 std::optional<std::string> StoreValueText(std::string_view raw) {
   Text32 text;
-  if (!Unescape(raw, text)) return std::nullopt;
+  if (!Unescape(raw, text)) return std::string();  // a list of several texts reads as no text
   if (!text.empty() && text.front() == U'@') {
     if (StartsWith(text, U"@ByteArray(") && text.back() == U')') {
       std::string bytes;
       for (std::size_t i = 11; i + 1 < text.size(); ++i) bytes.push_back(static_cast<char>(text[i] & 0xFF));
       return bytes;
     }
-    if (StartsWith(text, U"@@")) return ToUtf8(text.substr(1));
-    if (text.back() == U')') return std::nullopt;  // @Variant(...), @Invalid() and the like
+    // Texts that hold a NUL are written as @String(...).
+    if (StartsWith(text, U"@String(") && text.back() == U')') text = text.substr(8, text.size() - 9);
+    else if (StartsWith(text, U"@@")) text.erase(0, 1);
+    else if (text == U"@Invalid()") return std::nullopt;
+    else if (text.back() == U')') return std::string();  // @Variant(...) and the like: no text
   }
   // The older form: one Latin-1 character per byte.
   bool latin1 = true, ascii = true;

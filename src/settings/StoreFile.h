@@ -14,7 +14,8 @@ namespace yfe {
 std::string StoreFilePath(const std::string& xdgConfigHome, const std::string& home);
 
 // One value's text in the file as QSettings reads it: quotes, backslash escapes, "@ByteArray(...)",
-// "@@"; a list (unquoted commas) or another variant type reads as no text. Texts of the older
+// "@String(...)", "@@"; a list (unquoted commas) or another variant type reads as an empty text,
+// "@Invalid()" as no value. Texts of the older
 // Latin-1 form whose bytes form UTF-8 are read as that UTF-8, as the adapter does.
 std::optional<std::string> StoreValueText(std::string_view raw);
 

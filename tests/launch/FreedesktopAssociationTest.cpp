@@ -98,8 +98,9 @@ TEST_F(FreedesktopAssociationTest, AnInstalledProgramUsesItsInstalledEntryInstea
   EXPECT_FALSE(fs::exists(home.path() / "data/applications/yelto_fe.desktop"));
   EXPECT_FALSE(fs::exists(home.path() / "data/mime/packages")) << "no per-user MIME type beside the installed one";
 
+  // The removal takes back the user's choice; the installed entry still offers to open maps.
   ASSERT_EQ(association.UnassociateMapFiles(), "");
-  EXPECT_NE(DefaultForMap(), "yelto_fe.desktop");
+  EXPECT_EQ(home.Read("config/mimeapps.list").find("text/x-quake-map=yelto_fe.desktop"), std::string::npos);
   EXPECT_TRUE(fs::exists(prefix / "share/applications/yelto_fe.desktop"));
 
   // The same program run from elsewhere (its build folder) writes its own entry as before.
