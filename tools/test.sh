@@ -24,7 +24,7 @@ echo "== Debian package"
 deb=$(tools/package.sh | tail -1)
 echo "$deb"
 # Errors fail the run; warnings and notes are shown.
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 contents=$(mktemp -d)
 dpkg-deb -x "$deb" "$contents"
 desktop-file-validate "$contents"/usr/share/applications/yelto_fe.desktop

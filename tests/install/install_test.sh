@@ -43,7 +43,7 @@ expect 0 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/window.sh" "$progra
 # The files a desktop needs.
 share=$root/usr/share
 for file in applications/yelto_fe.desktop mime/packages/yelto_fe-quake-map.xml metainfo/yelto_fe.metainfo.xml \
-            icons/hicolor/scalable/apps/yelto_fe.svg man/man1/yelto_fe.1.gz doc/yelto_fe/README.md doc/yelto_fe/copyright; do
+            icons/hicolor/scalable/apps/yelto_fe.svg man/man1/yelto_fe.1.gz doc/yelto-fe/README.md doc/yelto-fe/copyright; do
   [ -f "$share/$file" ] || fail "$file is not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do
