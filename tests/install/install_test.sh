@@ -25,8 +25,8 @@ grep -q '^usage: yelto_fe' "$work/out" || fail "--help"
 expect 0 env LD_DEBUG=libs "$program" --list-textures "$testdata/wad/hintskip.wad"
 [ "$(cat "$work/out")" = "$(printf '*waterskip\nhint\nhintskip\nskip')" ] || fail "names: $(cat "$work/out")"
 ! grep -q 'libQt6' "$work/err" || fail "the lister loaded Qt: $(grep -o 'libQt6[A-Za-z]*' "$work/err" | sort -u | tr '\n' ' ')"
-loaded=$(grep -o 'calling init: .*libyfe_app.so' "$work/err" | head -1 | cut -d' ' -f3)
-[ "$(realpath "$loaded")" = "$private/libyfe_app.so" ] || fail "the core came from elsewhere: $loaded"
+loaded=$(grep -o 'calling init: .*libyelto_fe.so' "$work/err" | head -1 | cut -d' ' -f3)
+[ "$(realpath "$loaded")" = "$private/libyelto_fe.so" ] || fail "the companion library came from elsewhere: $loaded"
 
 # The window under Xvfb, from the installed program and its installed window library.
 cat >"$work/window.sh" <<'SESSION'
