@@ -67,7 +67,8 @@ for i in $(seq "$runs"); do
   echo "bare $("$wait" Yelto "$bare" Yelto "$width" "$height")"
 done
 SESSION
-HOME=$win XDG_CONFIG_HOME=$win/config XDG_DATA_HOME=$win/data xvfb-run -a -s "-screen 0 1280x1024x24" \
+mkdir -m 0700 "$win/runtime"
+HOME=$win XDG_CONFIG_HOME=$win/config XDG_DATA_HOME=$win/data XDG_RUNTIME_DIR=$win/runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
   bash "$data/window.sh" "$build" "$(realpath "$fe")" 30 >"$data/window.txt"
 python3 - "$data/window.txt" <<'PY'
 import statistics, sys
