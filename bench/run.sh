@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks of the texture lister, in one run: --list-textures on a PAK and a WAD2 against the
 # floor (bench_floor), and on a .WAL tree against find; peak memory with /usr/bin/time -v; the
-# drop-down fill against the core's sort. Usage: bench/run.sh [build folder] (default build-bench).
+# drop-down fill against the core's sort; the window's start to its map event against a bare Qt
+# window under Xvfb. Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -45,3 +46,39 @@ a=$(rss "$fe" --list-textures "$data/wal/" --game "Quake 2") b=$(rss find "$data
 echo "tree  peak memory: lister $((a / 1024)) MB, find $((b / 1024)) MB, difference $(((a - b) / 1024)) MB"
 
 "$build"/bench_combo
+
+# The window: start to the map of the main window against a bare Qt Widgets window of the same
+# title and size, under Xvfb, runs alternated; on a home with a stand-in editor, so that start-up
+# reads the store and a CFG file as a user's does.
+win=$data/window
+mkdir -p "$win/config/Yelto_fe" "$win/dos/YELTO"
+printf MZ >"$win/dos/YELTO/YELTO.EXE"
+printf '%s\r\n' "quake2 0" "vid_mode 3" "gamma .4" "texturename sky1" >"$win/dos/YELTO/Yelto.cfg"
+printf '%s\n' "[Drives]" "C=$win/dos" "[Init]" 'CommandLine=C:\\YELTO\\YELTO.EXE' "Int_X=1500" "Int_Y=1500" \
+  "[Profiles]" "Count=0" "Default=0" '0\DisplayName=Default' '0\CFGFile=Yelto' >"$win/config/Yelto_fe/Yelto_fe.ini"
+cat >"$data/window.sh" <<'SESSION'
+set -eu
+build=$1 fe=$2 runs=$3
+wait=$build/bench_mapwait bare=$build/bench_bare_window
+read -r _ width height < <("$wait" Yelto "$fe")
+for i in $(seq 3); do "$wait" Yelto "$fe" >/dev/null; "$wait" Yelto "$bare" Yelto "$width" "$height" >/dev/null; done
+for i in $(seq "$runs"); do
+  echo "window $("$wait" Yelto "$fe")"
+  echo "bare $("$wait" Yelto "$bare" Yelto "$width" "$height")"
+done
+SESSION
+mkdir -m 0700 "$win/runtime"
+HOME=$win XDG_CONFIG_HOME=$win/config XDG_DATA_HOME=$win/data XDG_RUNTIME_DIR=$win/runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$data/window.sh" "$build" "$(realpath "$fe")" 30 >"$data/window.txt"
+python3 - "$data/window.txt" <<'PY'
+import statistics, sys
+runs = {"window": [], "bare": []}
+size = ""
+for line in open(sys.argv[1]):
+    kind, ms, w, h = line.split()
+    runs[kind].append(float(ms))
+    size = f"{w}x{h}"
+a, b = statistics.median(runs["window"]), statistics.median(runs["bare"])
+print(f"window start to map ({size}, {len(runs['window'])} runs alternated): front end {a:.1f} ms,"
+      f" bare Qt window {b:.1f} ms, ratio {a / b:.2f}")
+PY

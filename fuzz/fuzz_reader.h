@@ -9,11 +9,11 @@
 
 namespace yfe::fuzz {
 
-using MemoryReader = int32_t (*)(const void*, uint64_t, char**, uint64_t*);
+using MemoryReader = int32_t (*)(const void*, size_t, char**, size_t*);
 
 inline int RunReader(MemoryReader reader, const uint8_t* data, size_t size) {
   char* names = nullptr;
-  uint64_t length = 0;
+  size_t length = 0;
   int32_t result = reader(data, size, &names, &length);
   if (result < 0) {
     if (names) std::abort();
@@ -21,7 +21,7 @@ inline int RunReader(MemoryReader reader, const uint8_t* data, size_t size) {
   }
   // A name never holds a NUL or a line break, so every name is exactly one line.
   int32_t lines = 0;
-  for (uint64_t i = 0; i < length; ++i) lines += names[i] == '\n';
+  for (size_t i = 0; i < length; ++i) lines += names[i] == '\n';
   if (std::memchr(names, '\0', length) || names[length] != '\0' || lines != result) std::abort();
   FreeTextureNames(names);
   return 0;

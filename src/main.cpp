@@ -1,44 +1,68 @@
-// yelto_fe: the command-line lister runs here on the core and QtCore (for the settings store);
-// the window lives in libyelto_fe_window.so, loaded only when it is wanted, so that listing
-// textures does not pay for loading the Qt GUI libraries.
+// yelto_fe: the command line. Its options are read before anything else, and --help, --version
+// and the texture lister run here on the core alone, without loading any Qt library; the window
+// lives in libyelto_fe_window.so, loaded only when it is wanted.
 #include <dlfcn.h>
 
 #include <filesystem>
 #include <iostream>
-#include <string_view>
+#include <string>
+#include <vector>
 
-#include "platform/QtSettingsStore.h"
-#include "platform/SystemPorts.h"
+#include "app/Options.h"
+#include "app/ProcessEnvironment.h"
 #include "app/TextureLister.h"
+#include "settings/StoreFile.h"
 #include "window/WindowMain.h"
 
 namespace {
 
-// The window library beside the executable; else wherever the loader finds it.
-void* LoadWindowLibrary() {
-  std::error_code ec;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    if (void* library = dlopen((self.parent_path() / YFE_WINDOW_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL))
-      return library;
+// The window library in the program's private library folder (YFE_PRIVATE_LIBDIR, relative to
+// the program's own folder once installed), beside the program in the build folder, or wherever
+// the program's RUNPATH leads the loader.
+void* LoadWindowLibrary(const std::string& programPath) {
+  if (!programPath.empty()) {
+    std::filesystem::path own = std::filesystem::path(programPath).parent_path();
+    for (const auto& folder : {own / YFE_PRIVATE_LIBDIR, own})
+      if (void* library = dlopen((folder / YFE_WINDOW_LIBRARY).c_str(), RTLD_NOW | RTLD_LOCAL)) return library;
   }
   return dlopen(YFE_WINDOW_LIBRARY, RTLD_NOW | RTLD_LOCAL);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == yfe::kListTexturesOption) {  // no display needed
-    yfe::QtSettingsStore store;
-    yfe::QtEnvironment env;
-    return yfe::ListTextures({argv + 1, argv + argc}, store, env, std::cout, std::cerr);
-  }
-  void* library = LoadWindowLibrary();
+int RunWindow(const std::vector<std::string>& maps, const char* programName) {
+  yfe::ProcessEnvironment env;
+  void* library = LoadWindowLibrary(env.ProgramPath());
   auto windowMain = library ? reinterpret_cast<YfeWindowMain>(dlsym(library, YFE_WINDOW_MAIN)) : nullptr;
   if (!windowMain) {
     const char* reason = dlerror();
     std::cerr << "yelto_fe: cannot load the window library " YFE_WINDOW_LIBRARY ": " << (reason ? reason : "") << '\n';
     return 1;
   }
-  return windowMain(argc, argv);
+  std::vector<const char*> paths;
+  for (const auto& map : maps) paths.push_back(map.c_str());
+  return windowMain(programName, static_cast<int>(paths.size()), paths.data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const yfe::Options options = yfe::ParseOptions({argv + (argc > 0 ? 1 : 0), argv + argc});
+  switch (options.kind) {
+    case yfe::Options::Help:
+      std::cout << yfe::UsageText() << std::flush;
+      return std::cout ? 0 : 1;
+    case yfe::Options::Version:
+      std::cout << yfe::VersionText() << std::flush;
+      return std::cout ? 0 : 1;
+    case yfe::Options::Wrong:
+      std::cerr << "yelto_fe: " << options.error << "\n" << yfe::UsageText();
+      return 2;
+    case yfe::Options::ListTextures: {  // no display needed
+      yfe::ProcessEnvironment env;
+      yfe::StoreFileReader store(yfe::StoreFilePath(env.ConfigHome(), env.HomeDirectory()));
+      return yfe::ListTextures(options.listArguments, store, env, std::cout, std::cerr);
+    }
+    case yfe::Options::Window:
+      break;
+  }
+  return RunWindow(options.maps, argc > 0 ? argv[0] : "yelto_fe");
 }

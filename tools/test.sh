@@ -20,6 +20,17 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (cd build-asan && ctest --output-on-failure -j2 --timeout 900)
 
+echo "== Debian package"
+deb=$(tools/package.sh | tail -1)
+echo "$deb"
+# Errors fail the run; warnings and notes are shown.
+lintian --fail-on error --tag-display-limit 0 "$deb"
+contents=$(mktemp -d)
+dpkg-deb -x "$deb" "$contents"
+desktop-file-validate "$contents"/usr/share/applications/yelto_fe.desktop
+appstreamcli validate --no-net "$contents"/usr/share/metainfo/yelto_fe.metainfo.xml
+rm -rf "$contents"
+
 if [ -f fuzz/CMakeLists.txt ] && [ -n "$(ls fuzz/*.cpp 2>/dev/null)" ]; then
   echo "== fuzz targets"
   CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=Debug tools/build.sh -DYFE_FUZZ=ON -DYFE_FUZZ_ONLY=ON

@@ -1,21 +1,18 @@
 #include "app/TextureLister.h"
 
-#include <filesystem>
-#include <random>
-
 #include "model/App.h"
 #include "model/NullPorts.h"
 #include "common/TextProcs.h"
 #include "settings/DriveSettings.h"
 #include "textures/Textures.h"
 
-namespace fs = std::filesystem;
-
 namespace yfe {
 
 namespace {
 
-constexpr const char* kUsage = "usage: yelto_fe --list-textures SOURCE [--game \"Quake\"|\"Quake 2\"]\n";
+constexpr const char* kUsage =
+    "usage: yelto_fe --list-textures SOURCE [--game \"Quake\"|\"Quake 2\"]\n"
+    "       yelto_fe --list-textures [--game \"Quake\"|\"Quake 2\"] -- SOURCE\n";
 
 // Message boxes become lines on standard error; every other dialog is declined.
 class ConsoleDialogs : public Dialogs {
@@ -34,43 +31,25 @@ class ConsoleDialogs : public Dialogs {
   std::ostream& err_;
 };
 
-// A folder of its own for the list file, so that listers running side by side never share one;
-// removed with the object.
-class PrivateFolder {
- public:
-  explicit PrivateFolder(const fs::path& parent) {
-    std::random_device random;
-    for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
-      fs::path candidate = parent / ("yelto_fe-" + std::to_string(random()) + std::to_string(random()));
-      std::error_code ec;
-      if (fs::create_directory(candidate, ec)) {
-        fs::permissions(candidate, fs::perms::owner_all, ec);
-        path_ = candidate;
-      }
-    }
-  }
-  ~PrivateFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 struct Command {
   std::string source, game;
 };
 
+// SOURCE and an optional --game GAME in either order; "--" ends the options, so a source
+// whose name starts with "-" comes after it.
 bool ParseCommand(const std::vector<std::string>& arguments, Command& command) {
-  bool haveSource = false;
+  bool haveSource = false, optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == "--game" && i + 1 < arguments.size()) {
+    const std::string& argument = arguments[i];
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && argument == "--game" && i + 1 < arguments.size()) {
       command.game = arguments[++i];
       if (command.game != "Quake" && command.game != "Quake 2") return false;
-    } else if (!haveSource && arguments[i] != "--game") {
-      command.source = arguments[i];
+    } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+      return false;
+    } else if (!haveSource) {
+      command.source = argument;
       haveSource = true;
     } else {
       return false;
@@ -96,19 +75,15 @@ int ListTextures(const std::vector<std::string>& arguments, SettingsStore& store
     err << "yelto_fe: no such file or folder: " << command.source << '\n';
     return 1;
   }
-  PrivateFolder temp(env.TempDirectory());
-  if (temp.path().empty()) {
-    err << "yelto_fe: cannot create a folder in " << env.TempDirectory() << '\n';
-    return 1;
-  }
-
   ConsoleDialogs dialogs(err);
   NoLauncher launcher("not available while listing textures");
   NoWaiter waiter;
   NoEvents events;
   NoAssociation association("not available while listing textures");
   App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
-  app.state.TempDir = temp.path().string() + "/";
+  // The names come from the readers in memory: no list file is written or read.
+  app.state.ReadNamesInMemory = true;
+  app.state.TempDir = env.TempDirectory() + "/";
   ListBox& game = app.frmMain.GameEngine;
   for (int i = 0; i < game.count(); ++i)
     if (game.entry(i) == command.game) game.setListIndex(i);

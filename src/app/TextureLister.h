@@ -1,7 +1,8 @@
 // The command-line lister: yelto_fe --list-textures SOURCE [--game "Quake"|"Quake 2"]
 // prints, one per line and in the list's order, the names that the default-texture list shows
 // after selecting SOURCE, through the same refresh the window runs, on a window model that is
-// never shown.
+// never shown; the readers hand the names over in memory instead of through the list file.
+// "--" before a SOURCE whose name starts with "-".
 #pragma once
 #include <ostream>
 #include <string>

@@ -106,29 +106,52 @@ int32_t CollectNames(const Layout& layout, Source& source, std::string& text) {
   return static_cast<int32_t>(count);
 }
 
-int32_t ReadNames(const Layout& layout, const char* source, const char* listFile) {
-  if (!source || !*source || !listFile || !*listFile) return YFE_ERR_ARGUMENT;
+// The names of the file `source` into `text`: the count or a negative code.
+int32_t ReadNames(const Layout& layout, const char* source, std::string& text) {
+  if (!source || !*source) return YFE_ERR_ARGUMENT;
   SourceFile file(source);
   if (!file.ok()) return YFE_ERR_READ;
   FileSource bytes(file);
+  return CollectNames(layout, bytes, text);
+}
+
+int32_t ToListFile(const Layout& layout, const char* source, const char* listFile) {
+  if (!listFile || !*listFile) return YFE_ERR_ARGUMENT;
   std::string text;
-  int32_t count = CollectNames(layout, bytes, text);
+  int32_t count = ReadNames(layout, source, text);
   if (count < 0) return count;
   if (!ReplaceListFile(listFile, text)) return YFE_ERR_WRITE;
   return count;
 }
 
-int32_t ReadNamesInMemory(const Layout& layout, const void* data, uint64_t size, char** names, uint64_t* length) {
-  if (!data || !names || !length) return YFE_ERR_ARGUMENT;
-  MemorySource bytes(static_cast<const unsigned char*>(data), size);
-  std::string text;
-  int32_t count = CollectNames(layout, bytes, text);
+// Hands `count` names over in memory, as the C functions promise: a copy of the text and a NUL.
+int32_t HandOver(int32_t count, const std::string& text, char** names, size_t* length) {
   if (count < 0) return count;
-  *names = static_cast<char*>(std::malloc(text.size() + 1));
-  if (!*names) return YFE_ERR_READ;
-  std::memcpy(*names, text.c_str(), text.size() + 1);
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (!copy) return YFE_ERR_READ;
+  std::memcpy(copy, text.data(), text.size() + 1);
+  *names = copy;
   *length = text.size();
   return count;
+}
+
+// The names of the file `source`, handed over in memory.
+int32_t ToMemory(const Layout& layout, const char* source, char** names, size_t* length) {
+  if (!names || !length) return YFE_ERR_ARGUMENT;
+  *names = nullptr;
+  *length = 0;
+  std::string text;
+  return HandOver(ReadNames(layout, source, text), text, names, length);
+}
+
+// The names of a file image in memory, handed over in memory.
+int32_t ReadNamesInMemory(const Layout& layout, const void* data, size_t size, char** names, size_t* length) {
+  if (!data || !names || !length) return YFE_ERR_ARGUMENT;
+  *names = nullptr;
+  *length = 0;
+  MemorySource bytes(static_cast<const unsigned char*>(data), size);
+  std::string text;
+  return HandOver(CollectNames(layout, bytes, text), text, names, length);
 }
 
 }  // namespace
@@ -136,19 +159,27 @@ int32_t ReadNamesInMemory(const Layout& layout, const void* data, uint64_t size,
 }  // namespace yfe::companion
 
 extern "C" YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile) {
-  return yfe::companion::ReadNames(yfe::companion::kWad, wad, listFile);
+  return yfe::companion::ToListFile(yfe::companion::kWad, wad, listFile);
 }
 
 extern "C" YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile) {
-  return yfe::companion::ReadNames(yfe::companion::kPak, pak, listFile);
+  return yfe::companion::ToListFile(yfe::companion::kPak, pak, listFile);
 }
 
-extern "C" YFE_API int32_t ReadWadTexturesInMemory(const void* wad, uint64_t size, char** names, uint64_t* length) {
+extern "C" YFE_API int32_t ReadWadTexturesInMemory(const void* wad, size_t size, char** names, size_t* length) {
   return yfe::companion::ReadNamesInMemory(yfe::companion::kWad, wad, size, names, length);
 }
 
-extern "C" YFE_API int32_t ReadPakTexturesInMemory(const void* pak, uint64_t size, char** names, uint64_t* length) {
+extern "C" YFE_API int32_t ReadPakTexturesInMemory(const void* pak, size_t size, char** names, size_t* length) {
   return yfe::companion::ReadNamesInMemory(yfe::companion::kPak, pak, size, names, length);
+}
+
+extern "C" YFE_API int32_t ReadWadTextureNames(const char* wad, char** names, size_t* length) {
+  return yfe::companion::ToMemory(yfe::companion::kWad, wad, names, length);
+}
+
+extern "C" YFE_API int32_t ReadPakTextureNames(const char* pak, char** names, size_t* length) {
+  return yfe::companion::ToMemory(yfe::companion::kPak, pak, names, length);
 }
 
 extern "C" YFE_API void FreeTextureNames(char* names) { std::free(names); }

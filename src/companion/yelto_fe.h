@@ -8,6 +8,7 @@
 #ifndef YELTO_FE_H
 #define YELTO_FE_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #if defined(_WIN32)
@@ -38,12 +39,17 @@ YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile);
 /* Every member path of a PAK file, in directory order. */
 YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile);
 
-/* The same readers on a whole file image of `size` bytes in memory. On success `*names` holds
- * the names as the list file would (each line ended by LF, then a NUL), `*length` their length
- * without the NUL, and the result is the number of names; free `*names` with FreeTextureNames.
- * On failure nothing is allocated and the result is a negative code. */
-YFE_API int32_t ReadWadTexturesInMemory(const void* wad, uint64_t size, char** names, uint64_t* length);
-YFE_API int32_t ReadPakTexturesInMemory(const void* pak, uint64_t size, char** names, uint64_t* length);
+/* The same names handed over in memory instead of through a list file: on success *names points
+ * to *length bytes (the list file's text, followed by a NUL) that the caller frees with
+ * FreeTextureNames, and the result is the number of names; on failure *names is NULL and the
+ * result is a negative code. */
+YFE_API int32_t ReadWadTextureNames(const char* wad, char** names, size_t* length);
+YFE_API int32_t ReadPakTextureNames(const char* pak, char** names, size_t* length);
+
+/* The same readers on a whole file image of `size` bytes in memory, handing the names over as
+ * above. */
+YFE_API int32_t ReadWadTexturesInMemory(const void* wad, size_t size, char** names, size_t* length);
+YFE_API int32_t ReadPakTexturesInMemory(const void* pak, size_t size, char** names, size_t* length);
 YFE_API void FreeTextureNames(char* names);
 
 #ifdef __cplusplus

@@ -26,7 +26,8 @@ std::string DesktopExecValue(const std::string& programPath) {
       default: value += c;
     }
   }
-  return value + " %F";
+  // "--": a map whose name starts with "-" is still a map, never an option.
+  return value + " -- %F";
 }
 
 std::string RemoveDefaultApplication(std::string_view text, const std::string& mimeType, const std::string& desktopId) {

@@ -9,7 +9,8 @@ constexpr const char* kMapMimeType = "text/x-quake-map";
 constexpr const char* kDesktopFileName = "yelto_fe.desktop";
 
 // The Exec value that starts `programPath` with the chosen files: the path quoted as one
-// argument by the Desktop Entry rules, then escaped as a string value, then " %F".
+// argument by the Desktop Entry rules, then escaped as a string value, then " -- %F"
+// (so that a file whose name starts with "-" is never taken for an option).
 std::string DesktopExecValue(const std::string& programPath);
 
 // The mimeapps.list text without `desktopId` as the default application of `mimeType`: the

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -69,6 +70,21 @@ std::string WriteWhole(const QString& path, const QByteArray& contents) {
 
 Outcome Failed(const std::string& what, const std::string& detail) { return Outcome::Failure(what, detail); }
 
+// The desktop entry that was installed with `program` (<prefix>/bin/yelto_fe beside
+// <prefix>/share/applications/yelto_fe.desktop, <prefix>/share being one of the system's data
+// folders); empty when the program runs from elsewhere, such as its build folder.
+QString InstalledDesktopEntry(const std::string& program) {
+  const QString own = QFileInfo(QString::fromStdString(program)).canonicalFilePath();
+  if (own.isEmpty()) return {};
+  QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+  folders.removeAll(DataHome());
+  for (const QString& folder : folders) {
+    const QString entry = folder + "/applications/" + kDesktopFileName;
+    if (QFileInfo::exists(entry) && QFileInfo(folder + "/../bin/yelto_fe").canonicalFilePath() == own) return entry;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string FreedesktopAssociation::DesktopFilePath() {
@@ -77,6 +93,15 @@ std::string FreedesktopAssociation::DesktopFilePath() {
 
 Outcome FreedesktopAssociation::AssociateMapFiles() {
   const std::string failed = "The .map files could not be associated with Yelto_fe:";
+  // Installed, the package brought the desktop entry, the MIME type and the icons: only the
+  // default is set. A per-user entry of the same name would hide the installed one, so it goes.
+  if (!InstalledDesktopEntry(programPath_).isEmpty()) {
+    const QString own = QString::fromStdString(DesktopFilePath());
+    if (QFile::exists(own) && !QFile::remove(own)) return Failed(failed, own.toStdString() + ": cannot be removed");
+    if (auto error = Run("xdg-mime", {"default", kDesktopFileName, kMapMimeType}); !error.empty())
+      return Failed(failed, error);
+    return {};
+  }
   QTemporaryDir work;
   if (!work.isValid()) return Failed(failed, work.errorString().toStdString());
 
@@ -130,6 +155,8 @@ Outcome FreedesktopAssociation::UnassociateMapFiles() {
     if (kept != text)
       if (auto error = WriteWhole(list, QByteArray::fromStdString(kept)); !error.empty()) return Failed(failed, error);
   }
+  // The installed MIME type and icons belong to the package.
+  if (!InstalledDesktopEntry(programPath_).isEmpty()) return {};
   QTemporaryDir work;
   if (!work.isValid()) return Failed(failed, work.errorString().toStdString());
   const QString xml = work.filePath(kMimePackage);

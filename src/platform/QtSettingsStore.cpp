@@ -14,9 +14,10 @@ namespace {
 QString ToQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string FromQ(const QString& text) { return text.toUtf8().toStdString(); }
 
-// True when the bytes are UTF-8: they come back unchanged from a round trip through UTF-16.
+// Valid UTF-8 comes back byte for byte from a round trip; anything else comes back changed
+// (invalid bytes become U+FFFD). QStringDecoder::hasError does not report invalid input here.
 bool IsUtf8(const std::string& text) {
-  QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
   return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 

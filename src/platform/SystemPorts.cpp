@@ -42,6 +42,7 @@ void QtEventPump::ProcessEvents() {
 void QtEventPump::SetBusy(bool) {}
 
 std::vector<std::string> QtEnvironment::Arguments() const {
+  if (arguments_) return *arguments_;
   std::vector<std::string> out;
   if (!QCoreApplication::instance()) return out;
   const QStringList args = QCoreApplication::arguments();

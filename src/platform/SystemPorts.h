@@ -1,5 +1,7 @@
 // The real adapters of the process ports: detached start, wait, event pump, environment.
 #pragma once
+#include <optional>
+
 #include "model/Ports.h"
 
 namespace yfe {
@@ -23,6 +25,10 @@ class QtEventPump : public EventPump {
 
 class QtEnvironment : public Environment {
  public:
+  // The arguments from QCoreApplication, or the given ones (the map paths the command line
+  // has read).
+  QtEnvironment() = default;
+  explicit QtEnvironment(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
   std::vector<std::string> Arguments() const override;
   std::string CurrentDirectory() const override;
   std::string TempDirectory() const override;
@@ -31,6 +37,9 @@ class QtEnvironment : public Environment {
   int ScreenHeightTwips() const override;
   // Set by the window layer once a screen is known.
   static void SetScreenHeightTwips(int twips);
+
+ private:
+  std::optional<std::vector<std::string>> arguments_;
 };
 
 }  // namespace yfe

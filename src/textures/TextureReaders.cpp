@@ -1,5 +1,6 @@
 // GetWADTextures and GetPAKTextures: the companion library writes the source's names into the
-// list file, and the lines it holds afterwards become the names of TextureName.
+// list file, and the lines it holds afterwards become the names of TextureName. The
+// command-line lister takes the same text from the library in memory.
 #include <chrono>
 
 #include "model/App.h"
@@ -13,6 +14,11 @@ namespace yfe {
 namespace {
 
 using Library = int32_t (*)(const char*, const char*);
+using MemoryLibrary = int32_t (*)(const char*, char**, size_t*);
+struct Readers {
+  Library toListFile;
+  MemoryLibrary inMemory;
+};
 using LineRule = bool (*)(std::string_view, std::string&);
 
 // Lets pending window events run while a long list is read: after the first few hundred lines,
@@ -42,27 +48,16 @@ std::string HostText(const DosDriveView& drives, const std::string& path) {
   return host ? host->string() : std::string();
 }
 
-RefreshResult ReadTextureNames(App& app, const std::string& source, Library library, LineRule rule) {
+// The names of the list file's text become the entries of TextureName; its typed text stays.
+void FillNames(App& app, std::string_view rest, LineRule rule) {
   FrmMain& m = app.frmMain;
-  DosDriveView& drives = app.drives();
-  const std::string listFile = TextureListFile(app.state.TempDir);
-  if (!FileExists(drives, source)) return {};
-
-  Outcome written = drives.WriteFile(listFile, m.txtFileContents.text(), Flush::Scratch);
-  if (!written) return {RefreshResult::Failed, "Cannot write " + written.Describe()};
   const std::string kept = m.TextureName.text();
-  if (library(HostText(drives, source).c_str(), HostText(drives, listFile).c_str()) < 0)
-    app.dialogs().MessageBox(kLoadFailedMessage + source, "Error!", MsgIcon::Warning, MsgButtons::OK);
-
-  std::optional<std::string> contents = drives.ReadFile(listFile);
-  if (!contents) return {RefreshResult::Failed, "Cannot read " + listFile};
   m.TextureName.Clear();
   // The names are gathered first and handed to the sorted list once; the list takes no more
   // than its capacity, so reading stops there.
   std::vector<std::string> names;
   std::string name;
   EventCadence cadence(app.ports.events);
-  std::string_view rest = *contents;
   while (!rest.empty()) {
     std::string_view line = NextLine(rest);
     cadence.Tick();
@@ -74,6 +69,42 @@ RefreshResult ReadTextureNames(App& app, const std::string& source, Library libr
   // Emptying the list empties its edit field too; the typed text then comes back.
   m.TextureName.setText("");
   m.TextureName.setText(kept);
+}
+
+void ReportLoadFailed(App& app, const std::string& source) {
+  app.dialogs().MessageBox(kLoadFailedMessage + source, "Error!", MsgIcon::Warning, MsgButtons::OK);
+}
+
+// The companion library hands the names over in memory; a failed read leaves what the list
+// file would have held, the text of txtFileContents.
+RefreshResult ReadInMemory(App& app, const std::string& source, MemoryLibrary library, LineRule rule) {
+  char* names = nullptr;
+  std::size_t length = 0;
+  if (library(HostText(app.drives(), source).c_str(), &names, &length) < 0) {
+    ReportLoadFailed(app, source);
+    FillNames(app, app.frmMain.txtFileContents.text(), rule);
+    return {};
+  }
+  FillNames(app, std::string_view(names, length), rule);
+  FreeTextureNames(names);
+  return {};
+}
+
+RefreshResult ReadTextureNames(App& app, const std::string& source, const Readers& readers, LineRule rule) {
+  FrmMain& m = app.frmMain;
+  DosDriveView& drives = app.drives();
+  if (!FileExists(drives, source)) return {};
+  if (app.state.ReadNamesInMemory) return ReadInMemory(app, source, readers.inMemory, rule);
+
+  const std::string listFile = TextureListFile(app.state.TempDir);
+  Outcome written = drives.WriteFile(listFile, m.txtFileContents.text(), Flush::Scratch);
+  if (!written) return {RefreshResult::Failed, "Cannot write " + written.Describe()};
+  if (readers.toListFile(HostText(drives, source).c_str(), HostText(drives, listFile).c_str()) < 0)
+    ReportLoadFailed(app, source);
+
+  std::optional<std::string> contents = drives.ReadFile(listFile);
+  if (!contents) return {RefreshResult::Failed, "Cannot read " + listFile};
+  FillNames(app, *contents, rule);
   return {};
 }
 
@@ -99,11 +130,11 @@ bool PakLineName(std::string_view line, std::string& name) {
 }
 
 RefreshResult GetWADTextures(App& app, const std::string& WadFile) {
-  return ReadTextureNames(app, WadFile, ReadWadTextures, WadLineName);
+  return ReadTextureNames(app, WadFile, {ReadWadTextures, ReadWadTextureNames}, WadLineName);
 }
 
 RefreshResult GetPAKTextures(App& app, const std::string& PakFile) {
-  return ReadTextureNames(app, PakFile, ReadPakTextures, PakLineName);
+  return ReadTextureNames(app, PakFile, {ReadPakTextures, ReadPakTextureNames}, PakLineName);
 }
 
 }  // namespace yfe

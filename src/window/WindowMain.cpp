@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cstdlib>
+#include <iostream>
 
 #include "model/App.h"
 #include "app/Startup.h"
@@ -13,10 +15,11 @@
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemPorts.h"
 #include "settings/DriveSettings.h"
+#include "window/Display.h"
 
 namespace {
 
-int RunFrontEnd(QApplication& application) {
+int RunFrontEnd(QApplication& application, std::vector<std::string> maps) {
   using namespace yfe;
   application.setWindowIcon(gui::AppIcon());
   QtSettingsStore store;
@@ -25,7 +28,7 @@ int RunFrontEnd(QApplication& application) {
   QtLauncher launcher;
   SleepWaiter waiter;
   QtEventPump events;
-  QtEnvironment env;
+  QtEnvironment env(std::move(maps));
   FreedesktopAssociation association(env.ProgramPath());
   App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
   gui::Gui views(app, dialogs);
@@ -33,9 +36,30 @@ int RunFrontEnd(QApplication& application) {
   return application.exec();
 }
 
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
 }  // namespace
 
-int yfe_window_main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  return RunFrontEnd(application);
+int yfe_window_main(const char* program, int mapCount, const char* const* maps) {
+  using namespace yfe::window;
+  const auto platform = ChoosePlatform(Variable);
+  if (!platform) {
+    std::cerr << kNoDisplayLine << '\n';
+    return 1;
+  }
+  // Qt sees no option of the user's: only the platform chosen here.
+  static std::string programName = program, platformOption = "-platform", platformName = *platform;
+  static char* arguments[] = {programName.data(), platformOption.data(), platformName.data(), nullptr};
+  static int count = platform->empty() ? 1 : 3;
+  if (count == 1) arguments[1] = nullptr;
+  QGuiApplication::setDesktopFileName("yelto_fe");
+  std::optional<QApplication> application;
+  {
+    DisplayGuard guard;
+    application.emplace(count, arguments);
+  }
+  return RunFrontEnd(*application, std::vector<std::string>(maps, maps + mapCount));
 }

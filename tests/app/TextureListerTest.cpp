@@ -51,6 +51,15 @@ TEST_F(TextureListerTest, WithoutAGameTheSourcesKindDecides) {
   EXPECT_EQ(out.str(), "e1u1\\alphamask\ne1u1\\test\nlong_folder_name_test\\long_texture_name_test\n");
 }
 
+TEST_F(TextureListerTest, ASourceThatStartsWithADashComesAfterTheEndOfOptions) {
+  const fs::path wad = h.WriteC("-gfx.wad", WadBytes({"wall1", "PALETTE"}));
+  const std::string path = wad.string();
+  EXPECT_EQ(List({"--game", "Quake", "--", "C:\\-GFX.WAD"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "wall1\n");
+  EXPECT_EQ(List({"--", path}), 0) << err.str();
+  EXPECT_EQ(out.str(), "wall1\n");
+}
+
 TEST_F(TextureListerTest, FailuresGoToStandardErrorWithANonZeroExit) {
   EXPECT_EQ(List({(kTestData / "wad/hlwad.wad").string()}), 1);
   EXPECT_NE(err.str().find("Failed to load textures in "), std::string::npos) << err.str();
@@ -62,7 +71,8 @@ TEST_F(TextureListerTest, FailuresGoToStandardErrorWithANonZeroExit) {
 
 TEST_F(TextureListerTest, AWrongCommandLineShowsTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"--game", "Quake"}, {"a.wad", "b.wad"}, {"a.wad", "--game"}, {"a.wad", "--game", "Doom"}, {""}};
+      {}, {"--game", "Quake"}, {"a.wad", "b.wad"}, {"a.wad", "--game"}, {"a.wad", "--game", "Doom"}, {""},
+      {"-a.wad"}, {"a.wad", "--bogus"}, {"--"}, {"--", "a.wad", "b.wad"}};
   for (const auto& arguments : cases) {
     EXPECT_EQ(List(arguments), 2);
     EXPECT_NE(err.str().find("usage: yelto_fe --list-textures SOURCE"), std::string::npos);

@@ -85,7 +85,7 @@ TEST_F(CompanionTest, ANameThatFillsItsFieldIsReadWhole) {
 }
 
 TEST_F(CompanionTest, TheReadersInMemoryGiveWhatTheFileReadersWrite) {
-  using MemoryReader = int32_t (*)(const void*, uint64_t, char**, uint64_t*);
+  using MemoryReader = int32_t (*)(const void*, size_t, char**, size_t*);
   const std::tuple<fs::path, Reader, MemoryReader> cases[] = {
       {kTestData / "wad/hintskip.wad", ReadWadTextures, ReadWadTexturesInMemory},
       {kTestData / "pak/quakespasm.pak", ReadPakTextures, ReadPakTexturesInMemory},
@@ -97,7 +97,7 @@ TEST_F(CompanionTest, TheReadersInMemoryGiveWhatTheFileReadersWrite) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     char* names = nullptr;
-    uint64_t length = 0;
+    size_t length = 0;
     int32_t count = inMemory(bytes.data(), bytes.size(), &names, &length);
     EXPECT_EQ(count, Read(reader, file));
     if (count >= 0) {
@@ -137,6 +137,40 @@ TEST_F(CompanionTest, AListFileThatIsALinkIsReplacedNotFollowed) {
   EXPECT_EQ(ListText(), "{trigger\n");
   // Nothing but the two files is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+// What the command-line lister uses: the same codes and, on success, exactly the list file's text.
+TEST_F(CompanionTest, TheInMemoryEntryGivesTheListFilesTextAndCodes) {
+  using MemoryReader = int32_t (*)(const char*, char**, size_t*);
+  const std::pair<Reader, MemoryReader> kinds[] = {{ReadWadTextures, ReadWadTextureNames},
+                                                   {ReadPakTextures, ReadPakTextureNames}};
+  std::vector<fs::path> sources = {kTestData / "pak/quakespasm.pak", kTestData / "wad/hlwad.wad", folder.path(),
+                                   folder.path() / "missing.wad"};
+  for (const auto& entry : fs::directory_iterator(kTestData / "wad")) sources.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(kFixtures)) sources.push_back(entry.path());
+  for (const auto& source : sources) {
+    for (const auto& [toFile, inMemory] : kinds) {
+      SCOPED_TRACE(source.string());
+      fs::remove(list);
+      char* names = reinterpret_cast<char*>(1);
+      size_t length = 99;
+      const int32_t code = inMemory(source.c_str(), &names, &length);
+      EXPECT_EQ(code, Read(toFile, source));
+      if (code >= 0) {
+        ASSERT_NE(names, nullptr);
+        EXPECT_EQ(std::string(names, length), ListText());
+        EXPECT_EQ(names[length], '\0');
+      } else {
+        EXPECT_EQ(names, nullptr);
+        EXPECT_EQ(length, 0u);
+      }
+      FreeTextureNames(code >= 0 ? names : nullptr);
+    }
+  }
+  char* names = nullptr;
+  size_t length = 0;
+  EXPECT_EQ(ReadWadTextureNames(nullptr, &names, &length), YFE_ERR_ARGUMENT);
+  EXPECT_EQ(ReadWadTextureNames((kTestData / "wad/fence.wad").c_str(), nullptr, &length), YFE_ERR_ARGUMENT);
 }
 
 }  // namespace

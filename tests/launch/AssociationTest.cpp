@@ -49,11 +49,11 @@ TEST(RegeditAssociation, MissingRegRegIsImportedAllTheSameAndAFailedStartIsTold)
 
 TEST(DesktopEntry, ExecQuotesTheProgramByTheDesktopEntryRules) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/usr/bin/yelto_fe", "\"/usr/bin/yelto_fe\" %F"},
-      {"/opt/my apps/yelto_fe", "\"/opt/my apps/yelto_fe\" %F"},
-      {"/opt/$HOME/a\"b`c", "\"/opt/\\\\$HOME/a\\\\\"b\\\\`c\" %F"},
-      {"/opt/back\\slash", "\"/opt/back\\\\\\\\slash\" %F"},
-      {"/opt/100%/yelto_fe", "\"/opt/100%%/yelto_fe\" %F"},
+      {"/usr/bin/yelto_fe", "\"/usr/bin/yelto_fe\" -- %F"},
+      {"/opt/my apps/yelto_fe", "\"/opt/my apps/yelto_fe\" -- %F"},
+      {"/opt/$HOME/a\"b`c", "\"/opt/\\\\$HOME/a\\\\\"b\\\\`c\" -- %F"},
+      {"/opt/back\\slash", "\"/opt/back\\\\\\\\slash\" -- %F"},
+      {"/opt/100%/yelto_fe", "\"/opt/100%%/yelto_fe\" -- %F"},
   };
   for (const auto& [path, exec] : cases) EXPECT_EQ(DesktopExecValue(path), exec) << path;
 }

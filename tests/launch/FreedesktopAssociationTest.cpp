@@ -4,12 +4,20 @@
 
 #include <QProcess>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "platform/FreedesktopAssociation.h"
 #include "support/TestSupport.h"
 
 namespace yfe::test {
 namespace {
+
+// A file of the project's own sources.
+std::string ReadSource(const std::string& relative) {
+  std::ifstream in(std::string(YFE_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::string Query(const QStringList& arguments) {
   QProcess process;
@@ -44,7 +52,7 @@ TEST_F(FreedesktopAssociationTest, AssociateMakesTheFrontEndTheDefaultAndTheFirs
   EXPECT_EQ(Query({"query", "filetype", QString::fromStdString(map)}), "text/x-quake-map");
   EXPECT_EQ(DefaultForMap(), "yelto_fe.desktop");
   std::string entry = home.Read("data/applications/yelto_fe.desktop");
-  EXPECT_NE(entry.find("\nExec=\"" + program + "\" %F\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nExec=\"" + program + "\" -- %F\n"), std::string::npos) << entry;
   EXPECT_EQ(entry.find('\r'), std::string::npos) << "desktop entries use LF line ends";
   EXPECT_TRUE(std::filesystem::exists(home.path() / "data/icons/hicolor/32x32/apps/yelto_fe.xpm"));
 
@@ -69,6 +77,37 @@ TEST_F(FreedesktopAssociationTest, AnotherDefaultIsLeftAloneByTheRemoval) {
   home.Write("config/mimeapps.list", "[Default Applications]\ntext/x-quake-map=trenchbroom.desktop\n");
   ASSERT_EQ(association.UnassociateMapFiles().Describe(), "");
   EXPECT_EQ(home.Read("config/mimeapps.list"), "[Default Applications]\ntext/x-quake-map=trenchbroom.desktop\n");
+}
+
+TEST_F(FreedesktopAssociationTest, AnInstalledProgramUsesItsInstalledEntryInsteadOfWritingASecondOne) {
+  // An installed prefix: the program, its desktop entry and its MIME type, as the package lays them.
+  const fs::path prefix = home.path() / "prefix";
+  const std::string program = home.Write("prefix/bin/yelto_fe", "").string();
+  home.Write("prefix/share/applications/yelto_fe.desktop",
+             "[Desktop Entry]\nType=Application\nName=Yelto_fe\nExec=yelto_fe -- %F\nMimeType=text/x-quake-map;\n");
+  home.Write("prefix/share/mime/packages/yelto_fe-quake-map.xml", ReadSource("data/yelto_fe-quake-map.xml"));
+  ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((prefix / "share/mime").string())}), 0);
+  setenv("XDG_DATA_DIRS", (prefix / "share").c_str(), 1);
+  // An entry that an earlier run from the build folder wrote would hide the installed one.
+  home.Write("data/applications/yelto_fe.desktop", "[Desktop Entry]\nNoDisplay=true\n");
+
+  FreedesktopAssociation association(program);
+  ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
+  EXPECT_EQ(Query({"query", "filetype", QString::fromStdString(map)}), "text/x-quake-map");
+  EXPECT_EQ(DefaultForMap(), "yelto_fe.desktop");
+  EXPECT_FALSE(fs::exists(home.path() / "data/applications/yelto_fe.desktop"));
+  EXPECT_FALSE(fs::exists(home.path() / "data/mime/packages")) << "no per-user MIME type beside the installed one";
+
+  // The removal takes back the user's choice; the installed entry still offers to open maps.
+  ASSERT_EQ(association.UnassociateMapFiles().Describe(), "");
+  EXPECT_EQ(home.Read("config/mimeapps.list").find("text/x-quake-map=yelto_fe.desktop"), std::string::npos);
+  EXPECT_TRUE(fs::exists(prefix / "share/applications/yelto_fe.desktop"));
+
+  // The same program run from elsewhere (its build folder) writes its own entry as before.
+  FreedesktopAssociation fromBuild(home.Write("build/yelto_fe", "").string());
+  ASSERT_EQ(fromBuild.AssociateMapFiles().Describe(), "");
+  EXPECT_TRUE(fs::exists(home.path() / "data/applications/yelto_fe.desktop"));
+  unsetenv("XDG_DATA_DIRS");
 }
 
 }  // namespace

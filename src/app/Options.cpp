@@ -1,0 +1,67 @@
+#include "app/Options.h"
+
+#include "app/TextureLister.h"
+
+#ifndef YFE_VERSION
+#define YFE_VERSION "unknown"
+#endif
+
+namespace yfe {
+
+namespace {
+
+bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  std::size_t end = 0;  // the index of "--", or the count
+  while (end < arguments.size() && arguments[end] != "--") ++end;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (arguments[i] == "--help" || arguments[i] == "-h") {
+      options.kind = Options::Help;
+      return options;
+    }
+    if (arguments[i] == "--version") options.kind = Options::Version;
+  }
+  if (options.kind == Options::Version) return options;
+
+  if (!arguments.empty() && arguments[0] == kListTexturesOption) {
+    options.kind = Options::ListTextures;
+    options.listArguments = arguments;
+    return options;
+  }
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i == end) continue;
+    if (i < end && IsOption(arguments[i])) {
+      Options wrong;
+      wrong.kind = Options::Wrong;
+      wrong.error = arguments[i] == kListTexturesOption ? "--list-textures must come first"
+                                                         : "unknown option " + arguments[i];
+      return wrong;
+    }
+    options.maps.push_back(arguments[i]);
+  }
+  return options;
+}
+
+std::string UsageText() {
+  return "usage: yelto_fe [--] [MAP...]\n"
+         "       yelto_fe --list-textures [--game \"Quake\"|\"Quake 2\"] [--] SOURCE\n"
+         "       yelto_fe --help | --version\n"
+         "\n"
+         "Without a map, opens the window that edits Yelto's settings. With maps, starts Yelto in\n"
+         "DOSBox on them at once, with the profile the first map's header names.\n"
+         "\n"
+         "  --list-textures SOURCE  print the texture names of a WAD2 file, a PAK file or a folder\n"
+         "                          of .wal files, one per line; needs no display\n"
+         "  --game GAME             the game to list them for: \"Quake\" or \"Quake 2\"\n"
+         "  --                      ends the options: what follows is a path even if it starts with -\n"
+         "  -h, --help              print this help and exit\n"
+         "  --version               print the version and exit\n";
+}
+
+std::string VersionText() { return std::string("yelto_fe ") + YFE_VERSION + "\n"; }
+
+}  // namespace yfe

@@ -1,0 +1,24 @@
+// The environment port from the process itself, without Qt, for the command line: the same
+// folders that QtEnvironment gives (QDir::homePath, QDir::tempPath) read from the same variables.
+#pragma once
+#include "model/Ports.h"
+
+namespace yfe {
+
+class ProcessEnvironment : public Environment {
+ public:
+  explicit ProcessEnvironment(std::vector<std::string> arguments = {}) : arguments_(std::move(arguments)) {}
+  std::vector<std::string> Arguments() const override { return arguments_; }
+  std::string CurrentDirectory() const override;
+  std::string TempDirectory() const override;    // $TMPDIR, else /tmp
+  std::string HomeDirectory() const override;    // $HOME, else /
+  std::string ProgramPath() const override;      // /proc/self/exe
+  int ScreenHeightTwips() const override { return 11520; }
+  // $XDG_CONFIG_HOME, or empty.
+  std::string ConfigHome() const;
+
+ private:
+  std::vector<std::string> arguments_;
+};
+
+}  // namespace yfe
