@@ -1,6 +1,7 @@
 // The real adapters of the process ports: detached start, wait, event pump, environment.
 #pragma once
 #include "model/Ports.h"
+#include "platform/RunProcesses.h"
 
 namespace yfe {
 
@@ -8,6 +9,13 @@ class QtLauncher : public Launcher {
  public:
   bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& workingDirectory, std::string* reason) override;
+  Outcome NewRunFolder(const std::string& parent, std::string& folder) override;
+  RunStart StartRun(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+                    const std::string& readyFile, int watchMilliseconds) override;
+  void EndRunFolder(const std::string& folder) override;
+
+ private:
+  RunProcesses runs_;
 };
 
 class SleepWaiter : public Waiter {
@@ -26,6 +34,7 @@ class QtEnvironment : public Environment {
   std::vector<std::string> Arguments() const override;
   std::string CurrentDirectory() const override;
   std::string TempDirectory() const override;
+  Outcome UserTempDirectory(std::string& folder) const override;
   std::string HomeDirectory() const override;
   std::string ProgramPath() const override;
   int ScreenHeightTwips() const override;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "model/App.h"
+#include "model/TempFolder.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "textures/Textures.h"
@@ -59,6 +60,10 @@ std::string HostText(const DosDriveView& drives, const std::string& path) {
 RefreshResult ReadTextureNames(App& app, const std::string& source, Library library, LineRule rule) {
   FrmMain& m = app.frmMain;
   DosDriveView& drives = app.drives();
+  if (app.state.TempDir.empty()) {
+    Outcome temp = EnsureTempDir(app);
+    if (!temp) return {RefreshResult::Failed, "No folder for the texture list file: " + temp.Describe()};
+  }
   const std::string listFile = TextureListFile(app.state.TempDir);
   if (!FileExists(drives, source)) return {};
 
