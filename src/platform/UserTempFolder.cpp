@@ -20,9 +20,12 @@ bool OwnFolder(const char* path) {
 Outcome CheckPrivate(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ELOOP) return Outcome::Failure(path, "it is a link, not a folder of this user's own");
-    if (errno == ENOTDIR) return Outcome::Failure(path, "it is not a folder");
-    return Outcome::Failure(path, std::strerror(errno));
+    const int error = errno;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+      return Outcome::Failure(path, "it is a link, not a folder of this user's own");
+    if (error == ENOTDIR) return Outcome::Failure(path, "it is not a folder");
+    return Outcome::Failure(path, std::strerror(error));
   }
   struct stat st;
   Outcome outcome;
