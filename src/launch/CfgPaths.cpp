@@ -73,7 +73,7 @@ std::vector<UnopenablePath> SettingsPathsDosCannotOpen(const App& app) {
 bool GoOnDespiteSettingsPaths(App& app) {
   const auto found = SettingsPathsDosCannotOpen(app);
   if (found.empty()) return true;
-  std::string text = "DOS cannot open these paths of Yelto's settings, so Yelto will not find them:";
+  std::string text = "DOS cannot open these paths of Yelto's settings, so Yelto will not find them:\r\n";
   for (const auto& path : found) text += "\r\n" + path.setting + " " + path.path + ": " + path.reason;
   text += "\r\n\r\nStart Yelto anyway?";
   return app.dialogs().MessageBox(text, "Yelto_fe", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "common/TextProcs.h"
@@ -92,15 +93,21 @@ TEST(RunProcesses, ARunningRunKeepsItsFolderAndAnEndedOneLosesItToTheNextRun) {
 TEST(RunProcesses, FoldersLeftByAFrontEndThatEndedAreSwept) {
   TempFolder parent;
   std::string left;
+  const fs::path usersMap = parent.path() / "maps" / "the keep.map";
+  fs::create_directories(usersMap.parent_path());
+  std::ofstream(usersMap) << "{";
   {
     RunProcesses ended;
     left = NewFolder(ended, parent);
+    fs::create_directory(fs::path(left) / "drive");
+    fs::create_symlink(usersMap, fs::path(left) / "drive" / "THEKEEP.MAP");
   }
   fs::create_directory(parent.path() / "run-without-output");
   fs::create_directory(parent.path() / "something-else");
   RunProcesses runs;
   const std::string folder = NewFolder(runs, parent);
   EXPECT_FALSE(fs::exists(left));
+  EXPECT_TRUE(fs::exists(usersMap)) << "a link goes, never the user's file it stands for";
   EXPECT_FALSE(fs::exists(parent.path() / "run-without-output"));
   EXPECT_TRUE(fs::exists(parent.path() / "something-else"));
   EXPECT_TRUE(fs::exists(folder));
