@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/App.h"
+#include "model/TempFolder.h"
 #include "settings/DosBoxSettings.h"
 #include "app/CommandLine.h"
 #include "launch/MapHeader.h"
@@ -42,10 +43,7 @@ std::string DirectoryPart(std::string path) {
 }
 
 void SetTempDir(App& app) {
-  std::string temp = app.ports.env.TempDirectory();
-  if (temp.empty()) temp = app.ports.env.CurrentDirectory();
-  if (!EndsWithSeparator(temp)) temp += "/";
-  app.state.TempDir = Trim(DirectoryPart(temp));
+  IgnoreOutcome(EnsureTempDir(app), "the launch and the texture list say why when they need the folder");
 }
 
 void SetMapFiles(App& app) {

@@ -2,6 +2,7 @@
 
 #include "model/App.h"
 #include "cfg/CfgKeys.h"
+#include "common/FileExists.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -75,6 +76,22 @@ int SaveCFGFile(App& app, const std::optional<std::string>& profileFileName) {
   return 0;
 }
 
-int SaveProfile(App& app) { return SaveCFGFile(app, app.state.CfgName); }
+std::string NextFreeCfgName(App& app) {
+  for (int n = 0;; ++n) {
+    std::string name = "p" + std::to_string(n);
+    if (!FileExists(app.drives(), app.state.EditorDir + name + ".cfg")) return name;
+  }
+}
+
+int SaveProfile(App& app) {
+  // A profile whose entry names no file gets a free name of its own, kept in its entry, so that
+  // its settings never go to a file called ".cfg".
+  if (Trim(app.state.CfgName).empty()) {
+    app.state.CfgName = NextFreeCfgName(app);
+    if (app.frmMain.ProfileName.count() > 0)
+      WriteSetting(app.store(), keys::ProfileSection(app.state.ProfileIndex), keys::ProfileCfgFile, app.state.CfgName);
+  }
+  return SaveCFGFile(app, app.state.CfgName);
+}
 
 }  // namespace yfe

@@ -16,6 +16,9 @@ class App;
 // Writes the current profile's own file (CfgName). Same result as SaveCFGFile.
 [[nodiscard]] int SaveProfile(App& app);
 
+// The first base name "p0", "p1", ... whose CFG file does not exist in EditorDir yet.
+std::string NextFreeCfgName(App& app);
+
 // The whole text of the CFG file that SaveCFGFile writes, lines ended by CR LF.
 std::string BuildCfgText(App& app);
 

@@ -30,8 +30,8 @@ bool Refuse(App& app, const std::string& what, const std::string& text) {
   return true;
 }
 
-std::optional<std::string> DosOrTell(App& app, RunDrives& drives, const std::string& path, bool relative) {
-  auto dos = drives.DosForm(path, relative);
+std::optional<std::string> DosOrTell(App& app, RunDrives& drives, const std::string& path, DosPathKind kind) {
+  auto dos = drives.DosForm(path, kind);
   if (!dos)
     app.dialogs().MessageBox("No DOS drive letter is left for the folder of\r\n" + path, "Yelto_fe", MsgIcon::Error,
                              MsgButtons::OK);
@@ -45,6 +45,13 @@ std::string EditorLine(const BatchInputs& inputs) {
   if (inputs.mapFileCount > 0)
     for (const auto& map : inputs.mapFiles) line += " " + map;
   return line;
+}
+
+std::string CommandTail(const std::string& editorLine) {
+  const auto program = editorLine.find_first_not_of(' ');
+  if (program == std::string::npos) return {};
+  const auto blank = editorLine.find(' ', program);
+  return blank == std::string::npos ? std::string() : editorLine.substr(blank);
 }
 
 std::string BatchFileText(const BatchInputs& inputs) {
@@ -66,14 +73,14 @@ std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives) {
   inputs.loadDriver = main.LoadDriver.value() == 1;
   inputs.mapFileCount = state.MapFileCount;
 
-  auto editorDir = DosOrTell(app, drives, state.EditorDir, false);
+  auto editorDir = DosOrTell(app, drives, state.EditorDir, DosPathKind::Folder);
   if (!editorDir || Refuse(app, "The editor's folder", *editorDir)) return std::nullopt;
   inputs.editorDir = *editorDir;
-  auto command = DosOrTell(app, drives, main.txtCommandline.text(), false);
+  auto command = DosOrTell(app, drives, main.txtCommandline.text(), DosPathKind::Program);
   if (!command || Refuse(app, "The command line", *command)) return std::nullopt;
   inputs.command = *command;
   if (inputs.loadDriver) {
-    auto driver = DosOrTell(app, drives, main.txtDriver.text(), false);
+    auto driver = DosOrTell(app, drives, main.txtDriver.text(), DosPathKind::Program);
     if (!driver || Refuse(app, "The video driver", *driver)) return std::nullopt;
     inputs.driver = *driver;
   } else {
@@ -81,7 +88,7 @@ std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives) {
   }
   if (state.MapFileCount > 0) {
     for (const auto& map : state.MapFiles) {
-      auto dos = DosOrTell(app, drives, map, true);
+      auto dos = DosOrTell(app, drives, map, DosPathKind::Map);
       if (!dos || Refuse(app, "The map path", *dos)) return std::nullopt;
       inputs.mapFiles.push_back(*dos);
     }

@@ -24,6 +24,10 @@ std::string BatchFileText(const BatchInputs& inputs);
 // The editor line (the command and the maps), as DOS will read it.
 std::string EditorLine(const BatchInputs& inputs);
 
+// What DOS hands the program of a command line as its command tail: the text after the
+// program's name, from the blank that ends it. DOS keeps 126 characters of it.
+std::string CommandTail(const std::string& editorLine);
+
 // The batch inputs of the current controls and state, with host paths turned into DOS paths
 // on `drives`. nullopt after telling the user why the file cannot be written: a text that
 // DOS would read as a command, or a path for which no drive letter is left.

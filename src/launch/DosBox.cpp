@@ -1,73 +1,117 @@
 #include "launch/DosBox.h"
 
-#include "model/App.h"
+#include "common/HostLink.h"
 #include "common/TextProcs.h"
+#include "launch/DosBoxConf.h"
+#include "launch/RunDrives.h"
+#include "model/App.h"
+#include "model/TempFolder.h"
 
 namespace yfe {
 
-std::optional<std::string> DosBoxConfText(const DosDriveView::Table& mounts, const std::string& batchDosPath,
-                                          std::string* refused) {
-  std::string text =
-      "# Written by Yelto_fe for one run of Yelto, and rewritten at every launch.\n"
-      "[autoexec]\n";
-  for (const auto& [letter, folder] : mounts) {
-    const std::string host = folder.string();
-    if (host.find_first_of("\"%\r\n") != std::string::npos) {
-      if (refused) *refused = std::string(1, letter) + ": " + host;
-      return std::nullopt;
-    }
-    text += std::string("mount ") + letter + " \"" + host + "\"\n";
+namespace {
+
+constexpr const char* kConfName = "dosbox.conf";
+constexpr const char* kDriveName = "drive";
+constexpr std::size_t kShownOutputLines = 12;
+
+void Tell(App& app, const std::string& text) {
+  app.dialogs().MessageBox(text, "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
+}
+
+// The run's files in `folder`: its drive with the batch file's copy and the links, and the
+// configuration.
+Outcome WriteRunFiles(App& app, const std::string& folder, const RunDrives& drives, const std::string& batchText,
+                      const std::string& confText) {
+  const std::string drive = folder + "/" + kDriveName;
+  Outcome made = app.drives().CreateFolders(drive);
+  if (!made) return made;
+  const std::string batch = drive + "/" + kRunBatchName;
+  Outcome outcome = app.drives().WriteFile(batch, batchText, Flush::Scratch);
+  for (const auto& link : drives.Links()) {
+    if (!outcome) return outcome;
+    outcome = MakeLink(link.target, drive + "/" + link.name);
   }
-  text += "call " + batchDosPath + "\n";
-  text += "exit\n";
-  return text;
+  if (!outcome) return outcome;
+  const std::string conf = folder + "/" + kConfName;
+  return app.drives().WriteFile(conf, confText, Flush::Scratch);
 }
 
-std::string DosBoxConfPath(const App& app) {
-  std::string dir = app.state.TempDir;
-  if (dir.empty()) dir = app.ports.env.TempDirectory();
-  if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += "/";
-  return dir + "yelto_fe-dosbox.conf";
+// The last lines DOSBox wrote, for a message.
+std::string OutputTail(const std::string& output) {
+  std::vector<std::string> lines;
+  for (auto line : SplitLines(output))
+    if (!Trim(line).empty()) lines.emplace_back(line);
+  if (lines.size() > kShownOutputLines) lines.erase(lines.begin(), lines.end() - kShownOutputLines);
+  return lines.empty() ? "(nothing)" : JoinCrLf(lines);
 }
 
-int StartDosBox(App& app, const DosDriveView::Table& mounts, const std::string& batchDosPath) {
-  auto& dialogs = app.dialogs();
+int Report(App& app, const RunStart& start, const std::string& folder, const std::string& program) {
+  auto& launcher = app.ports.launcher;
+  switch (start.state) {
+    case RunStart::State::Running:
+      return 0;
+    case RunStart::State::NotStarted:
+      launcher.EndRunFolder(folder);
+      Tell(app, "DOSBox could not be started:\r\n" + program + "\r\n" + start.reason +
+                    "\r\n\r\nChoose the DOSBox program in the DOSBox panel.");
+      return -1;
+    case RunStart::State::Ended:
+      launcher.EndRunFolder(folder);
+      if (start.ready && start.exitStatus == 0) return 0;
+      Tell(app, (start.ready ? "DOSBox ended at once with the exit status " + std::to_string(start.exitStatus) + "."
+                             : "DOSBox ended at once, before it started Yelto.") +
+                    " What DOSBox said:\r\n" + OutputTail(start.output) +
+                    "\r\n\r\nCheck the DOSBox program and the extra configuration file in the DOSBox panel.");
+      return -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int StartDosBox(App& app, const RunDrives& drives, const std::string& batchText) {
+  auto& launcher = app.ports.launcher;
+  if (drives.RunLetter() == 0) {
+    Tell(app, "No DOS drive letter is left for the run's own drive, as the drive table takes every letter from C: "
+              "to Y:. Yelto was not started.");
+    return -1;
+  }
   std::string refused;
-  auto conf = DosBoxConfText(mounts, batchDosPath, &refused);
-  if (!conf) {
-    dialogs.MessageBox("DOSBox cannot mount the folder of drive " + refused +
-                           "\r\nbecause it holds a double quote, a \"%\" or a line break. Yelto was not started.",
-                       "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
+  if (!DosBoxConfText(drives.Mounts(), drives.RunLetter(), "", &refused)) {
+    Tell(app, "DOSBox cannot mount the folder of drive " + refused +
+                  "\r\nbecause it holds a double quote, a \"%\" or a line break. Yelto was not started.");
     return -1;
   }
-  const std::string confPath = DosBoxConfPath(app);
-  auto written = app.drives().WriteFile(confPath, *conf);
+  if (app.state.TempDir.empty()) {
+    Outcome temp = EnsureTempDir(app);
+    if (!temp) {
+      Tell(app, "There is no folder for the files of the run:\r\n" + temp.Describe() + "\r\n\r\nYelto was not started.");
+      return -1;
+    }
+  }
+
+  std::string folder;
+  Outcome made = launcher.NewRunFolder(app.state.TempDir, folder);
+  if (!made) {
+    Tell(app, "The folder for the files of the run could not be made:\r\n" + made.Describe() +
+                  "\r\n\r\nYelto was not started.");
+    return -1;
+  }
+  auto conf = DosBoxConfText(drives.Mounts(), drives.RunLetter(), folder + "/" + kDriveName, &refused);
+  Outcome written = conf ? WriteRunFiles(app, folder, drives, batchText, *conf)
+                         : Outcome::Failure(refused, "DOSBox cannot mount a folder that holds a double quote, a \"%\" "
+                                                     "or a line break");
   if (!written) {
-    dialogs.MessageBox("The DOSBox configuration could not be written:\r\n" + confPath + "\r\n" + written.reason() +
-                           "\r\n\r\nYelto was not started.",
-                       "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
+    launcher.EndRunFolder(folder);
+    Tell(app, "The files of the run could not be written:\r\n" + written.Describe() + "\r\n\r\nYelto was not started.");
     return -1;
   }
 
-  const auto& main = app.frmMain;
-  std::string program = Trim(main.txtDosBoxProgram.text());
-  if (program.empty()) program = "dosbox";
-  // Our configuration comes first: its [autoexec] ends DOSBox, so the user's own file adds
-  // settings but never a second autoexec run.
-  std::vector<std::string> arguments{"-conf", confPath};
-  std::string extra = Trim(main.txtDosBoxConf.text());
-  if (!extra.empty()) {
-    arguments.push_back("-conf");
-    arguments.push_back(extra);
-  }
-  Outcome started = app.ports.launcher.StartDetached(program, arguments, "");
-  if (!started) {
-    dialogs.MessageBox("DOSBox could not be started:\r\n" + program + "\r\n" + started.reason() +
-                           "\r\n\r\nChoose the DOSBox program in the DOSBox panel.",
-                       "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
-    return -1;
-  }
-  return 0;
+  const std::string program = DosBoxProgram(app);
+  RunStart start = launcher.StartRun(program, DosBoxArguments(folder + "/" + kConfName, app.frmMain.txtDosBoxConf.text()),
+                                     folder, folder + "/" + kDriveName + "/" + kRunReadyName, kDosBoxWatchMilliseconds);
+  return Report(app, start, folder, program);
 }
 
 }  // namespace yfe

@@ -1,27 +1,24 @@
-// Running the launch batch file in DOSBox.
+// Running the launch batch file in DOSBox. Each run has a folder of its own in the user's
+// private temporary folder: the run's DOSBox configuration, what DOSBox writes to its standard
+// streams, and the run's own DOS drive (a copy of the batch file, the ready mark and the short
+// names that stand for the user's files). Two launches therefore never read each other's files.
+// The folder is removed at once when DOSBox did not start or ended within the watch, and
+// otherwise by a later launch once its DOSBox has ended.
 #pragma once
-#include <optional>
 #include <string>
-
-#include "common/DosDriveView.h"
 
 namespace yfe {
 
 class App;
+class RunDrives;
 
-// The DOSBox configuration of one run: its [autoexec] mounts every folder of `mounts` on its
-// letter (host folders quoted), calls the batch file by its DOS path and exits. nullopt when
-// a folder holds a character that the configuration cannot carry (a double quote, "%" or a
-// line break); `refused` then names it.
-std::optional<std::string> DosBoxConfText(const DosDriveView::Table& mounts, const std::string& batchDosPath,
-                                          std::string* refused = nullptr);
+// How long DOSBox is watched after its start, at most: an error that ends it at once (a bad
+// extra configuration, no display) is shown to the user.
+inline constexpr int kDosBoxWatchMilliseconds = 5000;
 
-// The file the configuration is written to: TempDir + "yelto_fe-dosbox.conf".
-std::string DosBoxConfPath(const App& app);
-
-// Writes the configuration and starts the DOSBox program of the DOSBox panel detached, with
-// "-conf" on it and then on the user's extra configuration when one is set. 0 when started;
-// -1 after telling the user what failed.
-[[nodiscard]] int StartDosBox(App& app, const DosDriveView::Table& mounts, const std::string& batchDosPath);
+// Makes the run's folder, writes the configuration, the copy of `batchText` and the links of
+// `drives` there, and starts the DOSBox program of the DOSBox panel on them, watching it. 0 when
+// DOSBox runs the batch file (or ran it and ended well); -1 after telling the user what failed.
+[[nodiscard]] int StartDosBox(App& app, const RunDrives& drives, const std::string& batchText);
 
 }  // namespace yfe

@@ -4,8 +4,8 @@
 #include "cfg/CfgWriter.h"
 #include "launch/Backups.h"
 #include "launch/BatchFile.h"
+#include "launch/CfgPaths.h"
 #include "launch/DosBox.h"
-#include "settings/DosBoxSettings.h"
 #include "launch/RunDrives.h"
 #include "settings/FrontEndSettings.h"
 
@@ -13,14 +13,15 @@ namespace yfe {
 
 namespace {
 
-// DOS keeps at most this many characters of a command line.
-constexpr std::size_t kDosCommandLimit = 126;
+// DOS keeps at most this many characters of a command tail.
+constexpr std::size_t kDosTailLimit = 126;
 
 bool GoOnDespiteLength(App& app, const std::string& editorLine) {
-  if (editorLine.size() <= kDosCommandLimit) return true;
+  const std::size_t tail = CommandTail(editorLine).size();
+  if (tail <= kDosTailLimit) return true;
   auto answer = app.dialogs().MessageBox(
-      "The command line that starts Yelto is " + std::to_string(editorLine.size()) +
-          " characters long, but DOS cuts it after " + std::to_string(kDosCommandLimit) +
+      "The maps and arguments that Yelto gets are " + std::to_string(tail) +
+          " characters long, but DOS cuts them after " + std::to_string(kDosTailLimit) +
           ", so Yelto would not get every map:\r\n" + editorLine + "\r\n\r\nStart Yelto anyway?",
       "Yelto_fe", MsgIcon::Warning, MsgButtons::YesNo);
   return answer == MsgResult::Yes;
@@ -40,13 +41,14 @@ int LaunchYelto(App& app) {
   RunDrives drives(app.drives(), app.ports.env.CurrentDirectory());
   auto inputs = CollectBatchInputs(app, drives);
   if (!inputs) return -1;
+  if (!GoOnDespiteSettingsPaths(app)) return -1;
   if (!GoOnDespiteLength(app, EditorLine(*inputs))) return -1;
 
   if (SaveProfile(app) != 0) return -1;
   if (WriteBatchFile(app, *inputs) != 0) return -1;
   if (app.frmMain.CreateBackups.value() == 1 && !GoOnDespiteBackups(app, BackupMapFiles(app))) return -1;
   app.ports.waiter.Wait(1000);
-  return StartDosBox(app, drives.Mounts(), inputs->editorDir + "Yelto_fe.bat");
+  return StartDosBox(app, drives, BatchFileText(*inputs));
 }
 
 // The Run command: everything is saved, the editor started and the window closed. A save or

@@ -2,36 +2,132 @@
 
 #include <algorithm>
 
+#include "common/TextProcs.h"
+#include "launch/DosNames.h"
+
 namespace yfe {
 
 namespace fs = std::filesystem;
 
-RunDrives::RunDrives(const DosDriveView& drives, std::string currentDirectory)
-    : mounts_(drives.table()), currentDirectory_(std::move(currentDirectory)) {}
+namespace {
 
-std::optional<std::string> RunDrives::DosForm(const std::string& path, bool relative) {
-  if (path.empty() || DosDriveView::IsDosPath(path)) return path;
-  bool absolute = path.front() == '/' || path.front() == '\\';
-  if (!absolute && !relative) return path;
+constexpr char kFirstLetter = 'C';
+constexpr char kLastLetter = 'Y';  // Z: is DOSBox's own
+
+std::vector<std::string> NamesAfterDrive(std::string_view dos) {
+  std::vector<std::string> names;
+  std::string current;
+  for (char c : dos.substr(2)) {
+    if (c == '\\' || c == '/') {
+      if (!current.empty()) names.push_back(std::move(current));
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) names.push_back(std::move(current));
+  return names;
+}
+
+bool AllOpen(const std::vector<std::string>& names) {
+  return std::all_of(names.begin(), names.end(),
+                     [](const std::string& name) { return CheckDosName(name) == DosNameProblem::None; });
+}
+
+std::string WithBackslash(std::string dos) {
+  if (dos.empty() || dos.back() != '\\') dos += '\\';
+  return dos;
+}
+
+// A host path without the separator that ends a folder's text.
+fs::path Normal(fs::path host) {
+  host = host.lexically_normal();
+  if (!host.has_filename() && host.has_parent_path() && host != host.root_path()) host = host.parent_path();
+  return host;
+}
+
+}  // namespace
+
+RunDrives::RunDrives(const DosDriveView& drives, std::string currentDirectory)
+    : drives_(drives.table()), mounts_(drives.table()), currentDirectory_(std::move(currentDirectory)) {
+  for (char letter = kLastLetter; letter >= kFirstLetter && runLetter_ == 0; --letter)
+    if (!drives.table().count(letter)) runLetter_ = letter;
+  taken_ = {ToUpper(kRunBatchName), ToUpper(kRunReadyName)};
+}
+
+std::optional<std::string> RunDrives::DosForm(const std::string& path, DosPathKind kind) {
+  if (path.empty()) return path;
+  if (DosDriveView::IsDosPath(path)) return DosTextForm(path, kind);
+  const bool absolute = path.front() == '/' || path.front() == '\\';
+  if (!absolute && kind != DosPathKind::Map) return path;
 
   std::string text = path;
   std::replace(text.begin(), text.end(), '\\', '/');
-  bool isFolder = text.back() == '/';
-  fs::path host = absolute ? fs::path(text) : fs::path(currentDirectory_) / text;
-  host = host.lexically_normal();
-  if (auto dos = mounts_.ToDos(host)) return isFolder && dos->back() != '\\' ? *dos + "\\" : *dos;
+  if (text.back() == '/') kind = DosPathKind::Folder;
+  return Place(Normal(absolute ? fs::path(text) : fs::path(currentDirectory_) / text), kind);
+}
 
-  fs::path folder = isFolder ? host : host.parent_path();
+std::optional<std::string> RunDrives::DosTextForm(const std::string& path, DosPathKind kind) {
+  if (!drives_.DriveFolder(path[0])) return path;
+  // A path to nothing keeps its text: there is no file to give a name of the front end's own.
+  auto host = drives_.Resolve(path);
+  if (!host || Opens(path, *host)) return path;
+  if (path.back() == '\\' || path.back() == '/') kind = DosPathKind::Folder;
+  return Place(Normal(*host), kind);
+}
+
+std::optional<std::string> RunDrives::Place(const fs::path& host, DosPathKind kind) {
+  const bool folder = kind == DosPathKind::Folder;
+  if (auto dos = mounts_.ToDos(host); dos && Opens(*dos, host)) return folder ? WithBackslash(*dos) : *dos;
+
+  const std::string name = host.filename().string();
+  if (!folder && (CheckDosName(name) != DosNameProblem::None || HasCaseTwin(host)) && drives_.Resolve(host.string()))
+    return Link(host);
+
+  const fs::path dir = folder ? host : host.parent_path();
+  auto dirDos = mounts_.ToDos(dir);
+  if (!dirDos || !Opens(*dirDos, dir)) dirDos = Mount(dir);
+  if (!dirDos) return std::nullopt;
+  return folder ? WithBackslash(*dirDos) : WithBackslash(*dirDos) + name;
+}
+
+bool RunDrives::Opens(const std::string& dos, const fs::path& host) const {
+  const auto names = NamesAfterDrive(dos);
+  if (!AllOpen(names)) return false;
+  fs::path at = host;
+  for (std::size_t i = 0; i < names.size(); ++i, at = at.parent_path())
+    if (HasCaseTwin(at)) return false;
+  return true;
+}
+
+bool RunDrives::HasCaseTwin(const fs::path& host) const {
+  const std::string name = host.filename().string();
+  if (name.empty()) return false;
+  for (const auto& entry : drives_.List(host.parent_path().string()))
+    if (entry.name != name && EqualsNoCase(entry.name, name)) return true;
+  return false;
+}
+
+std::optional<std::string> RunDrives::Mount(const fs::path& folder) {
   auto table = mounts_.table();
-  for (char letter = 'C'; letter <= 'Y'; ++letter) {
-    if (table.count(letter)) continue;
+  for (char letter = kFirstLetter; letter <= kLastLetter; ++letter) {
+    if (table.count(letter) || letter == runLetter_) continue;
     table[letter] = folder;
     mounts_.setTable(table);
-    auto dos = mounts_.ToDos(host);
-    if (dos && isFolder && dos->back() != '\\') *dos += "\\";
-    return dos;
+    return std::string{letter, ':', '\\'};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> RunDrives::Link(const fs::path& target) {
+  if (runLetter_ == 0) return std::nullopt;
+  const std::string drive{runLetter_, ':', '\\'};
+  for (const auto& link : links_)
+    if (link.target == target) return drive + link.name;
+  std::string name = ShortNameFor(target.filename().string(), taken_);
+  taken_.insert(name);
+  links_.push_back({name, target});
+  return drive + name;
 }
 
 }  // namespace yfe

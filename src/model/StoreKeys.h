@@ -35,6 +35,8 @@ inline constexpr StoreKey ProfileCount{"Profiles", "Count", "0"};
 inline constexpr StoreKey DefaultProfile{"Profiles", "Default", ""};
 inline constexpr const char* ProfileDisplayName = "DisplayName";
 inline constexpr const char* ProfileCfgFile = "CFGFile";
+// The store section of the profile with index `index`: "Profiles\" + index.
+inline std::string ProfileSection(int index) { return std::string("Profiles\\") + std::to_string(index); }
 
 // DOSBox: the program and the user's extra configuration file.
 inline constexpr StoreKey DosBoxProgram{"DOSBox", "Program", "dosbox"};

@@ -1,11 +1,14 @@
 #include "platform/SystemPorts.h"
 
+#include "platform/UserTempFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace yfe {
@@ -33,6 +36,17 @@ Outcome QtLauncher::StartDetached(const std::string& program, const std::vector<
   return Outcome::Failure(program, Local(process.errorString()));
 }
 
+Outcome QtLauncher::NewRunFolder(const std::string& parent, std::string& folder) {
+  return runs_.NewRunFolder(parent, folder);
+}
+
+RunStart QtLauncher::StartRun(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& folder, const std::string& readyFile, int watchMilliseconds) {
+  return runs_.StartRun(program, arguments, folder, readyFile, watchMilliseconds);
+}
+
+void QtLauncher::EndRunFolder(const std::string& folder) { runs_.EndRunFolder(folder); }
+
 void SleepWaiter::Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 void QtEventPump::ProcessEvents() {
@@ -52,6 +66,10 @@ std::vector<std::string> QtEnvironment::Arguments() const {
 
 std::string QtEnvironment::CurrentDirectory() const { return Local(QDir::currentPath()); }
 std::string QtEnvironment::TempDirectory() const { return Local(QDir::tempPath()); }
+Outcome QtEnvironment::UserTempDirectory(std::string& folder) const {
+  return MakeUserTempFolder(std::getenv("XDG_RUNTIME_DIR"), TempDirectory(), folder);
+}
+
 std::string QtEnvironment::HomeDirectory() const { return Local(QDir::homePath()); }
 
 std::string QtEnvironment::ProgramPath() const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/Ports.h"
+#include "platform/RunProcesses.h"
 
 namespace yfe {
 
@@ -10,6 +11,13 @@ class QtLauncher : public Launcher {
  public:
   Outcome StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& workingDirectory) override;
+  Outcome NewRunFolder(const std::string& parent, std::string& folder) override;
+  RunStart StartRun(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+                    const std::string& readyFile, int watchMilliseconds) override;
+  void EndRunFolder(const std::string& folder) override;
+
+ private:
+  RunProcesses runs_;
 };
 
 class SleepWaiter : public Waiter {
@@ -32,6 +40,7 @@ class QtEnvironment : public Environment {
   std::vector<std::string> Arguments() const override;
   std::string CurrentDirectory() const override;
   std::string TempDirectory() const override;
+  Outcome UserTempDirectory(std::string& folder) const override;
   std::string HomeDirectory() const override;
   std::string ProgramPath() const override;
   int ScreenHeightTwips() const override;

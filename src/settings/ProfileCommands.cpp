@@ -33,13 +33,6 @@ void MakeDefault(App& app, int index) {
 
 }  // namespace
 
-std::string NextFreeCfgName(App& app) {
-  for (int n = 0;; ++n) {
-    std::string name = "p" + std::to_string(n);
-    if (!FileExists(app.drives(), app.state.EditorDir + name + ".cfg")) return name;
-  }
-}
-
 void NewProfileCommand(App& app) {
   app.frmMain.ClickProfileButton();
   if (!AskToSaveBeforeNew(app)) return;

@@ -7,8 +7,6 @@ namespace yfe {
 class App;
 class FrmNewProfile;
 
-// The first base name "p0", "p1", ... whose CFG file does not exist in EditorDir yet.
-std::string NextFreeCfgName(App& app);
 
 void NewProfileCommand(App& app);
 void SaveProfileCommand(App& app);

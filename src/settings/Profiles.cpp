@@ -8,7 +8,6 @@
 
 namespace yfe {
 
-std::string ProfileSection(int index) { return "Profiles\\" + std::to_string(index); }
 
 namespace {
 

@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "model/StoreKeys.h"
+
 namespace yfe {
 
 class App;
 
-// The store section of the profile with index `index`: "Profiles\" + index.
-std::string ProfileSection(int index);
+using keys::ProfileSection;
 
 // The Click of ProfileName: offers to save the profile being left, then makes the selected
 // entry the current profile and reads its CFG file.

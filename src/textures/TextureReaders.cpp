@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "model/App.h"
+#include "model/TempFolder.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "textures/Textures.h"
@@ -96,6 +97,10 @@ RefreshResult ReadTextureNames(App& app, const std::string& source, const Reader
   if (!FileExists(drives, source)) return {};
   if (app.state.ReadNamesInMemory) return ReadInMemory(app, source, readers.inMemory, rule);
 
+  if (app.state.TempDir.empty()) {
+    Outcome temp = EnsureTempDir(app);
+    if (!temp) return {RefreshResult::Failed, "No folder for the texture list file: " + temp.Describe()};
+  }
   const std::string listFile = TextureListFile(app.state.TempDir);
   Outcome written = drives.WriteFile(listFile, m.txtFileContents.text(), Flush::Scratch);
   if (!written) return {RefreshResult::Failed, "Cannot write " + written.Describe()};

@@ -146,6 +146,21 @@ TEST(RealMachine, BackupFailuresNameTheBackupNotTheMap) {
   EXPECT_NE(failures[0].find("C:\\BACKUPS\\HOUSE.bak"), std::string::npos) << failures[0];
 }
 
+TEST(RealMachine, AProfileWithoutAFileNameGetsAFileOfItsOwn) {
+  Harness h;
+  h.state().EditorDir = "C:\\YELTO\\";
+  fs::create_directories(h.driveC / "YELTO");
+  h.WriteC("YELTO/p0.cfg", "taken");
+  h.main().ProfileName.AddItem("Blue");
+  h.state().ProfileIndex = 0;
+  h.state().CfgName = "";
+  ASSERT_EQ(SaveProfile(*h.app), 0);
+  EXPECT_FALSE(fs::exists(h.driveC / "YELTO" / ".cfg"));
+  EXPECT_EQ(h.state().CfgName, "p1");
+  EXPECT_TRUE(fs::exists(h.driveC / "YELTO" / "p1.cfg"));
+  EXPECT_EQ(ReadSetting(*h.store, "Profiles\\0", "CFGFile"), "p1");
+}
+
 TEST(RealMachine, StoreTextsAreUtf8AndTheOldLatin1FormIsStillRead) {
   Harness h;
   WriteSetting(*h.store, "Drives", "C", "/home/zo\xc3\xab/dos");

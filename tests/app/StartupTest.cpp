@@ -249,7 +249,8 @@ TEST(Startup, AMissingFirstMapTakesTheDefaultsCfgWithoutAFallback) {
   bare.Profile(0, "Red");  // no CFGFile: nothing is read and nothing is shown
   bare.env.arguments = {"C:\\Maps\\absent.map"};
   EXPECT_EQ(RunStartup(*bare.app), StartupOutcome::Ended);
-  EXPECT_EQ(bare.state().CfgName, "");
+  EXPECT_EQ(bare.state().CfgName, "p0") << "a profile without a file name gets one of its own";
+  EXPECT_FALSE(std::filesystem::exists(bare.driveC / "YELTO" / ".cfg"));
   EXPECT_EQ(bare.main().txtGamma.text(), ".2");
 }
 

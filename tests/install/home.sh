@@ -5,10 +5,17 @@ trap 'rm -rf "$work"' EXIT
 home=$work/home drive=$work/home/dos
 mkdir -p "$home/config/Yelto_fe" "$home/data" "$home/tmp" "$drive/YELTO/MAPS"
 printf MZ >"$drive/YELTO/YELTO.EXE"
+# A stand-in DOSBox: marks its run as started, as the real one does once it reaches the batch file.
+cat >"$work/dosbox" <<'SH'
+#!/bin/sh
+for last; do :; done
+touch "$(dirname "$last")/drive/STARTED"
+SH
+chmod +x "$work/dosbox"
 printf '%s\r\n' "quake2 0" "vid_mode 3" >"$drive/YELTO/Yelto.cfg"
 cat >"$home/config/Yelto_fe/Yelto_fe.ini" <<INI
 [DOSBox]
-Program=/bin/true
+Program=$work/dosbox
 
 [Drives]
 C=$drive

@@ -4,62 +4,17 @@
 // it the stand-in editor; the test reads what the editor received.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <chrono>
-#include <csignal>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <thread>
+#include <optional>
 
 #include "cfg/CfgKeys.h"
+#include "launch/EndToEndSupport.h"
 #include "launch/Launch.h"
 #include "platform/SystemPorts.h"
-#include "support/TestSupport.h"
 
 namespace yfe::test {
 namespace {
-
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-template <typename Done>
-bool PollUntil(std::chrono::seconds limit, Done done) {
-  auto deadline = Clock::now() + limit;
-  while (Clock::now() < deadline) {
-    if (done()) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return done();
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-// The live processes whose command line names `marker` (the run's own DOSBox configuration).
-std::vector<pid_t> ProcessesNaming(const std::string& marker) {
-  std::vector<pid_t> pids;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (ReadAll(entry.path() / "cmdline").find(marker) != std::string::npos) pids.push_back(std::stoi(name));
-  }
-  return pids;
-}
-
-// Waits (bounded) for the processes naming `marker` to end, then kills any left. The number
-// that had to be killed.
-std::size_t EndStragglers(const std::string& marker, std::chrono::seconds limit) {
-  PollUntil(limit, [&] { return ProcessesNaming(marker).empty(); });
-  auto left = ProcessesNaming(marker);
-  for (pid_t pid : left) kill(pid, SIGKILL);
-  return left.size();
-}
 
 std::vector<std::string> CfgLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -82,74 +37,52 @@ std::vector<std::string> ValuesOf(const std::vector<std::string>& lines, std::st
   return values;
 }
 
-// A user's store and DOS drive: two profiles, the default one ("Main", Yelto.cfg) and "My Mod"
-// (mymod.cfg), the editor at C:\YELTO\YELTO.EXE, backups on, the real DOSBox.
-void PrepareUser(Harness& h, const fs::path& extraConf) {
-  auto& store = *h.store;
-  WriteSetting(store, "Drives", "C", h.driveC.string());
-  WriteSetting(store, "DOSBox", "Program", YFE_DOSBOX);
-  WriteSetting(store, "DOSBox", "Conf", extraConf.string());
-  WriteSetting(store, "Init", "CommandLine", "C:\\YELTO\\YELTO.EXE");
-  WriteSetting(store, "Init", "CreateBackups", "1");
-  WriteSetting(store, "Init", "BackupsDir", "C:\\BACKUPS\\");
-  WriteSetting(store, "Profiles", "Count", "1");
-  WriteSetting(store, "Profiles", "Default", "0");
-  WriteSetting(store, "Profiles\\0", "DisplayName", "Main");
-  WriteSetting(store, "Profiles\\0", "CFGFile", "Yelto");
-  WriteSetting(store, "Profiles\\1", "DisplayName", "My Mod");
-  WriteSetting(store, "Profiles\\1", "CFGFile", "mymod");
-
-  fs::create_directories(h.driveC / "YELTO");
-  fs::copy_file(YFE_STANDIN_EDITOR, h.driveC / "YELTO" / "YELTO.EXE", fs::copy_options::overwrite_existing);
-  h.WriteC("YELTO/Yelto.cfg", "quake2 0\r\ngamma .2\r\nvid_mode 1\r\ndraw_models 0\r\n");
-  h.WriteC("YELTO/mymod.cfg",
-           "quake2 1\r\ngamma .7\r\nvid_mode 3\r\ndraw_models 1\r\ntexturename base/floor 1\r\n"
-           "mdlpaks C:/Q2/pak0.pak;C:/Q2/pak1.pak\r\nmy_key some value\r\n");
+// The user's own DOSBox configuration, which DOSBox reads before the run's: its [autoexec]
+// takes C: for a folder of its own and leaves a file there.
+fs::path WriteUsersDosBoxConf(const Harness& h, const fs::path& usersOwnC) {
+  QProcess printconf;
+  printconf.setProcessEnvironment(UserEnvironment(h));
+  printconf.start(YFE_DOSBOX, {"-printconf"});
+  printconf.waitForFinished(30000);
+  const fs::path conf = printconf.readAllStandardOutput().trimmed().toStdString();
+  fs::create_directories(conf.parent_path());
+  fs::create_directories(usersOwnC);
+  std::ofstream(conf) << "[autoexec]\nmount c \"" << usersOwnC.string() << "\"\nc:\necho user>C:\\USER.TXT\n";
+  return conf;
 }
 
-QProcessEnvironment UserEnvironment(const Harness& h) {
-  auto env = QProcessEnvironment::systemEnvironment();
-  auto at = [&h](const char* sub) { return QString::fromStdString((h.home.path() / sub).string()); };
-  env.insert("HOME", at(""));
-  env.insert("XDG_CONFIG_HOME", at("config"));
-  env.insert("XDG_DATA_HOME", at("data"));
-  env.insert("TMPDIR", at("tmp"));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("SDL_VIDEODRIVER", "dummy");
-  env.insert("SDL_AUDIODRIVER", "dummy");
-  return env;
-}
-
+// Names that DOS opens all the way: the batch file's bytes, the mounts and the editor's
+// arguments are what they always were, whatever else the run adds.
 TEST(EndToEnd, MapsOpenedFromAFileManagerRunTheEditorInDosBox) {
   Harness h;
   auto extraConf = h.home.Write("extra.conf", "[cpu]\ncycles=max\n[mixer]\nnosound=true\n");
   PrepareUser(h, extraConf);
+  const fs::path usersOwnC = h.home.path() / "users own c";
+  WriteUsersDosBoxConf(h, usersOwnC);
   // The first map names its profile in its header; the second lies outside every drive, in a
   // folder with a blank in its name.
   auto onDrive = h.WriteC("MAPS/A.MAP", "// profile mymod\r\n{\r\n}\r\n");
   auto outside = h.home.Write("my maps/B.MAP", "{ b }");
   const std::string mainCfg = h.home.Read("dos/YELTO/Yelto.cfg");
-  const std::string runConf = (h.home.path() / "tmp" / "yelto_fe-dosbox.conf").string();
 
   QProcess frontEnd;
-  frontEnd.setProcessEnvironment(UserEnvironment(h));
-  frontEnd.setWorkingDirectory(QString::fromStdString(h.home.path().string()));
-  frontEnd.start(YFE_PROGRAM, {QString::fromStdString(onDrive.string()), QString::fromStdString(outside.string())});
-  ASSERT_TRUE(frontEnd.waitForStarted(10000));
-  // A window would keep the program running: the direct launch ends by itself.
-  bool ended = frontEnd.waitForFinished(60000);
-  if (!ended) frontEnd.kill();
-  const std::string output = (frontEnd.readAllStandardOutput() + frontEnd.readAllStandardError()).toStdString();
-  ASSERT_TRUE(ended) << "yelto_fe did not end by itself\n" << output;
-  EXPECT_EQ(frontEnd.exitStatus(), QProcess::NormalExit) << output;
-  EXPECT_EQ(frontEnd.exitCode(), 0) << output;
+  StartFrontEnd(frontEnd, h, {onDrive, outside});
+  const std::string problem = FrontEndProblem(frontEnd);
+  ASSERT_EQ(problem, "");
 
   const fs::path editorOut = h.driveC / "YELTO" / "YELTO.OUT";
-  bool editorRan = PollUntil(60s, [&] { return ReadAll(editorOut).find("DIR=") != std::string::npos; });
+  bool editorRan = PollUntil(60s, [&] { return ReadAll(editorOut).find("OK D:") != std::string::npos; });
   // The run's configuration exits DOSBox after the editor; one still running is a fault.
-  EXPECT_EQ(EndStragglers(runConf, 30s), 0u) << "DOSBox was left running";
-  ASSERT_TRUE(editorRan) << "the editor never ran\n" << ReadAll(runConf);
-  EXPECT_EQ(ReadAll(editorOut), "TAIL= C:\\MAPS\\A.MAP D:\\B.MAP\r\nDIR=C:\\YELTO\r\n") << ReadAll(runConf);
+  EXPECT_EQ(EndStragglers(h, 30s), 0u) << "DOSBox was left running";
+  ASSERT_TRUE(editorRan) << "the editor never ran\n" << ReadAll(editorOut);
+  EXPECT_EQ(h.home.Read("dos/YELTO/Yelto_fe.bat"),
+            "@echo OFF\r\nC:\r\ncd C:\\YELTO\\\r\nC:\\YELTO\\YELTO.EXE C:\\MAPS\\A.MAP D:\\B.MAP\r\n");
+  EXPECT_EQ(ReadAll(editorOut),
+            "TAIL= C:\\MAPS\\A.MAP D:\\B.MAP\r\nDIR=C:\\YELTO\r\nOK C:\\MAPS\\A.MAP\r\nOK D:\\B.MAP\r\n");
+  EXPECT_EQ(ReadAll(onDrive), "SAVED\r\n// profile mymod\r\n{\r\n}\r\n");
+  EXPECT_EQ(ReadAll(outside), "SAVED\r\n{ b }");
+  // DOSBox read the user's own configuration first; the run took C: back for the table's folder.
+  EXPECT_EQ(ReadAll(usersOwnC / "USER.TXT"), "user\r\n");
 
   EXPECT_EQ(h.home.Read("dos/BACKUPS/A.bak"), "// profile mymod\r\n{\r\n}\r\n");
   EXPECT_EQ(h.home.Read("dos/BACKUPS/B.bak"), "{ b }");
@@ -187,6 +120,58 @@ TEST(EndToEnd, MissingDosBoxProgramIsNamedInAMessage) {
   EXPECT_NE(h.dialogs.shown.back().text.find("DOSBox could not be started:\r\nno-such-dosbox-program\r\n"),
             std::string::npos)
       << h.dialogs.shown.back().text;
+  EXPECT_EQ(NamesIn(h.env.tempDirectory), std::vector<std::string>{"runs.lock"}) << "the run's folder is gone";
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The real DOSBox ending at once: what it wrote is shown, and the run leaves nothing behind.
+TEST(EndToEnd, DosBoxThatEndsAtOnceIsShownWithWhatItSaid) {
+  struct Case {
+    const char* what;
+    const char* extraConf;
+    const char* videoDriver;
+    const char* inMessage;
+  };
+  const Case cases[] = {
+      {"a bad extra configuration", "[dosbox]\nlanguage=/no/such/language/file\n", "dummy",
+       "Can't load messages: /no/such/language/file"},
+      {"no display", "", "x11", "Can't init SDL"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    ScopedVariable home("HOME", h.home.path().string()), video("SDL_VIDEODRIVER", c.videoDriver),
+        display("DISPLAY", ":99"), audio("SDL_AUDIODRIVER", "dummy");
+    h.WriteC("YELTO/YELTO.EXE", "");
+    QtLauncher launcher;
+    App app(Ports{*h.store, h.drives, h.dialogs, launcher, h.waiter, h.events, h.env, h.association});
+    app.state.EditorDir = "C:\\YELTO\\";
+    app.frmMain.txtCommandline.setText("C:\\YELTO\\YELTO.EXE");
+    app.frmMain.txtDosBoxProgram.setText(YFE_DOSBOX);
+    app.frmMain.txtDosBoxConf.setText(h.home.Write("extra.conf", c.extraConf).string());
+    h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
+    EXPECT_EQ(LaunchYelto(app), -1) << c.what;
+    const std::string text = h.dialogs.shown.empty() ? "" : h.dialogs.shown.back().text;
+    EXPECT_NE(text.find("DOSBox ended at once, before it started Yelto. What DOSBox said:\r\n"), std::string::npos)
+        << c.what << ": " << text;
+    EXPECT_NE(text.find(c.inMessage), std::string::npos) << c.what << ": " << text;
+    EXPECT_EQ(NamesIn(h.env.tempDirectory), std::vector<std::string>{"runs.lock"}) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "launch/DosBox.h"
 #include "launch/Launch.h"
 #include "support/TestSupport.h"
@@ -20,7 +23,15 @@ class LaunchTest : public ::testing::Test {
     h.state().MapFiles = {"C:\\MAPS\\A.MAP"};
     h.state().MapFileCount = 1;
   }
-  std::string Conf() { return h.home.Read("tmp/yelto_fe-dosbox.conf"); }
+  // The newest run's folder and one of its files.
+  fs::path Run() { return h.launcher.runFolders.empty() ? fs::path() : fs::path(h.launcher.runFolders.back()); }
+  std::string RunFile(const std::string& name) {
+    std::ifstream in(Run() / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::string Conf() { return RunFile("dosbox.conf"); }
   bool BatchWritten() { return std::filesystem::exists(h.driveC / "YELTO" / "Yelto_fe.bat"); }
   Harness h;
 };
@@ -35,12 +46,19 @@ TEST_F(LaunchTest, StartsDosBoxOnItsOwnConfigurationAfterTheWait) {
   ASSERT_EQ(h.launcher.starts.size(), 1u);
   const auto& start = h.launcher.starts[0];
   EXPECT_EQ(start.program, "/opt/dosbox/bin/dosbox");
-  const std::string conf = h.env.tempDirectory + "/yelto_fe-dosbox.conf";
-  EXPECT_EQ(start.arguments, (std::vector<std::string>{"-conf", conf, "-conf", "/home/ann/my dosbox.conf"}));
-  EXPECT_EQ(Conf(), "# Written by Yelto_fe for one run of Yelto, and rewritten at every launch.\n[autoexec]\nmount C \"" +
-                        h.driveC.string() + "\"\ncall C:\\YELTO\\Yelto_fe.bat\nexit\n");
-  EXPECT_EQ(h.home.Read("dos/YELTO/Yelto_fe.bat"),
-            "@echo OFF\r\nC:\r\ncd C:\\YELTO\\\r\nC:\\YELTO\\YELTO.EXE C:\\MAPS\\A.MAP\r\n");
+  // The run's own folder in the user's temporary folder: the user's DOSBox settings first, then
+  // the run's configuration, then the panel's extra file.
+  ASSERT_EQ(Run().parent_path(), fs::path(h.env.tempDirectory));
+  EXPECT_EQ(start.workingDirectory, Run().string());
+  EXPECT_EQ(start.arguments, (std::vector<std::string>{"-userconf", "-conf", (Run() / "dosbox.conf").string(), "-conf",
+                                                       "/home/ann/my dosbox.conf"}));
+  EXPECT_EQ(Conf(), "# Written by Yelto_fe for one run of Yelto.\n[autoexec]\nmount -u C\nmount C \"" +
+                        h.driveC.string() + "\"\nmount -u Y\nmount Y \"" + (Run() / "drive").string() +
+                        "\"\necho Yelto_fe>Y:\\STARTED\ncall Y:\\Yelto_fe.bat\nexit\n");
+  const std::string batch = "@echo OFF\r\nC:\r\ncd C:\\YELTO\\\r\nC:\\YELTO\\YELTO.EXE C:\\MAPS\\A.MAP\r\n";
+  EXPECT_EQ(h.home.Read("dos/YELTO/Yelto_fe.bat"), batch);
+  EXPECT_EQ(RunFile("drive/Yelto_fe.bat"), batch) << "DOSBox runs the run's own copy";
+  EXPECT_TRUE(h.launcher.endedFolders.empty()) << "the folder stays while DOSBox runs";
   EXPECT_EQ(h.state().SettingsChanged, 0);
   EXPECT_FALSE(std::filesystem::exists(h.driveC / "BACKUPS")) << "no backups unless asked";
 }
@@ -50,7 +68,7 @@ TEST_F(LaunchTest, EmptyProgramMeansDosBoxFromThePathAndBackupsAreMadeWhenAsked)
   h.main().CreateBackups.setValue(1);
   ASSERT_EQ(LaunchYelto(*h.app), 0);
   EXPECT_EQ(h.launcher.starts.at(0).program, "dosbox");
-  EXPECT_EQ(h.launcher.starts.at(0).arguments.size(), 2u);
+  EXPECT_EQ(h.launcher.starts.at(0).arguments.size(), 3u) << "no extra configuration";
   EXPECT_EQ(h.home.Read("dos/BACKUPS/A.bak"), "a");
 }
 
@@ -60,6 +78,84 @@ TEST_F(LaunchTest, MapOutsideEveryDriveIsMountedForTheRun) {
   ASSERT_EQ(LaunchYelto(*h.app), 0);
   EXPECT_NE(Conf().find("mount D \"" + (h.home.path() / "my maps").string() + "\"\n"), std::string::npos) << Conf();
   EXPECT_NE(h.home.Read("dos/YELTO/Yelto_fe.bat").find("YELTO.EXE D:\\castle.map\r\n"), std::string::npos);
+}
+
+// Names that DOS cannot open never reach it: a long-named map gets a name in the run's own
+// drive (a link to the user's file), a long-named editor folder a letter of its own. Nothing
+// appears in the user's map folders.
+TEST_F(LaunchTest, NamesDosCannotOpenGetNamesOfTheFrontEndsOwn) {
+  h.WriteC("level_editor/YELTO.EXE", "");
+  h.state().EditorDir = "C:\\level_editor\\";
+  h.main().txtCommandline.setText("C:\\level_editor\\YELTO.EXE");
+  auto longMap = h.WriteC("MAPS/e1m1_remake.map", "{");
+  auto blankMap = h.home.Write("Quake Maps/the keep.map", "{");
+  h.state().MapFiles = {longMap.string(), blankMap.string(), "C:\\MAPS\\A.MAP"};
+  h.state().MapFileCount = 3;
+  ASSERT_EQ(LaunchYelto(*h.app), 0);
+
+  const std::string batch = "@echo OFF\r\nD:\r\ncd D:\\\r\nD:\\YELTO.EXE Y:\\E1M1_REM.MAP Y:\\THEKEEP.MAP C:\\MAPS\\A.MAP\r\n";
+  EXPECT_EQ(h.home.Read("dos/level_editor/Yelto_fe.bat"), batch);
+  EXPECT_EQ(RunFile("drive/Yelto_fe.bat"), batch);
+  EXPECT_NE(Conf().find("mount D \"" + (h.driveC / "level_editor").string() + "\"\n"), std::string::npos) << Conf();
+  EXPECT_EQ(Conf().find("Quake Maps"), std::string::npos) << "a linked map's folder is not mounted";
+  EXPECT_EQ(fs::read_symlink(Run() / "drive" / "E1M1_REM.MAP"), longMap);
+  EXPECT_EQ(fs::read_symlink(Run() / "drive" / "THEKEEP.MAP"), blankMap);
+  EXPECT_EQ(std::distance(fs::directory_iterator(blankMap.parent_path()), fs::directory_iterator()), 1);
+}
+
+// The paths of the settings that the editor opens itself stay the user's; those that DOS cannot
+// open are named in one message before anything is written.
+TEST_F(LaunchTest, SettingsPathsDosCannotOpenAreNamedBeforeTheStart) {
+  h.main().TextureSourceList.SetEntries({"C:/Quake Maps/gfx.wad", "c:/quake/id1/gfx.wad", ""});
+  h.main().MDLPakList.SetEntries({"/home/ann/q2/pak0.pak", "D:/Q2/PAK0.PAK"});
+  h.main().txtClass_Dir.setText("c:/quake/progs_source/*.*");
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::No);
+  EXPECT_EQ(LaunchYelto(*h.app), -1);
+  const std::string text = h.dialogs.shown.back().text;
+  EXPECT_EQ(h.dialogs.shown.back().icon, MsgIcon::Warning);
+  for (const char* line : {"\r\nTexture source C:/Quake Maps/gfx.wad: \"Quake Maps\" holds a blank\r\n",
+                           "\r\nModel PAK /home/ann/q2/pak0.pak: it lies outside every drive\r\n",
+                           "\r\nModel PAK D:/Q2/PAK0.PAK: no folder is mounted on drive D:\r\n",
+                           "\r\nGame entities c:/quake/progs_source/: \"progs_source\" is not an 8.3 name\r\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("id1"), std::string::npos) << text;
+  EXPECT_TRUE(h.launcher.starts.empty());
+  EXPECT_FALSE(BatchWritten()) << "stopping writes nothing";
+
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::Yes);
+  ASSERT_EQ(LaunchYelto(*h.app), 0);
+  EXPECT_NE(h.home.Read("dos/YELTO/p0.cfg").find("\r\nwadfilename C:/Quake Maps/gfx.wad;c:/quake/id1/gfx.wad\r\n"),
+            std::string::npos)
+      << "the paths are written as they stand";
+}
+
+// DOSBox is watched for its first seconds: one that ends at once, before the run's batch file
+// or with an error, is reported with what it wrote; the run's folder goes either way.
+TEST_F(LaunchTest, DosBoxThatEndsAtOnceIsReportedWithWhatItSaid) {
+  using State = RunStart::State;
+  struct Case {
+    const char* what;
+    RunStart start;
+    int result;
+    const char* inMessage;
+  };
+  const Case cases[] = {
+      {"no display", {State::Ended, false, 0, {}, "DOSBox version 0.74-3\n\nExit to error: Can't init SDL\n"}, -1,
+       "DOSBox ended at once, before it started Yelto. What DOSBox said:\r\nDOSBox version 0.74-3\r\nExit to error: "
+       "Can't init SDL\r\n\r\nCheck the DOSBox program and the extra configuration file in the DOSBox panel."},
+      {"an error status", {State::Ended, true, 3, {}, "boom\n"}, -1, "exit status 3. What DOSBox said:\r\nboom"},
+      {"the editor ran and ended", {State::Ended, true, 0, {}, "fine\n"}, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    h.launcher.runStart = c.start;
+    if (c.inMessage) h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
+    EXPECT_EQ(LaunchYelto(*h.app), c.result) << c.what;
+    if (c.inMessage)
+      EXPECT_NE(h.dialogs.shown.back().text.find(c.inMessage), std::string::npos)
+          << c.what << ": " << h.dialogs.shown.back().text;
+    EXPECT_EQ(h.launcher.endedFolders.back(), Run().string()) << c.what;
+    EXPECT_FALSE(fs::exists(Run())) << c.what;
+  }
 }
 
 TEST_F(LaunchTest, LongEditorLineIsAskedAbout) {
@@ -79,13 +175,18 @@ TEST_F(LaunchTest, LongEditorLineIsAskedAbout) {
   EXPECT_EQ(h.launcher.starts.size(), 1u);
 }
 
-TEST_F(LaunchTest, EditorLineOfExactly126CharactersGoesWithoutAsking) {
-  std::string command = "C:\\YELTO\\YELTO.EXE";
-  std::string map = "C:\\" + std::string(126 - command.size() - 1 - 3, 'M');
-  h.main().txtCommandline.setText(command);
-  h.state().MapFiles = {map};
-  ASSERT_EQ(command.size() + 1 + map.size(), 126u);
-  EXPECT_EQ(LaunchYelto(*h.app), 0);
+// DOS cuts the command tail (the blank after the program and what follows) after 126
+// characters; the program's own path in front of it does not count.
+TEST_F(LaunchTest, OnlyATailLongerThan126CharactersIsAskedAbout) {
+  const std::string command = "C:\\YELTO\\YELTO.EXE";
+  for (std::size_t tail : {112u, 126u, 127u}) {
+    const std::string map = "C:\\" + std::string(tail - 1 - 3, 'M');
+    h.state().MapFiles = {map};
+    const bool asks = tail > 126;
+    if (asks) h.dialogs.ExpectMessage("Yelto_fe", MsgResult::No);
+    EXPECT_EQ(LaunchYelto(*h.app), asks ? -1 : 0) << "tail of " << tail << ", line of " << command.size() + tail;
+    if (asks) EXPECT_NE(h.dialogs.shown.back().text.find("127 characters"), std::string::npos);
+  }
 }
 
 TEST_F(LaunchTest, FailedBackupIsReportedBeforeTheStart) {
@@ -111,8 +212,8 @@ TEST_F(LaunchTest, FailuresStopTheLaunchWithAMessage) {
       {"DOSBox missing", [&] { h.launcher.succeed = false; }, "No such file or directory"},
       {"batch file unwritable",
        [&] { std::filesystem::create_directories(h.driveC / "YELTO" / "Yelto_fe.bat"); }, "Yelto_fe.bat"},
-      {"configuration unwritable", [&] { h.state().TempDir = (h.home.path() / "no such folder/").string(); },
-       "yelto_fe-dosbox.conf"},
+      {"no folder for the run", [&] { h.state().TempDir = (h.home.path() / "no such folder/").string(); },
+       "no such folder"},
       {"a mounted folder DOSBox cannot carry",
        [&] {
          auto map = h.home.Write("100%/a.map", "{");

@@ -115,6 +115,30 @@ Outcome RecordingLauncher::StartDetached(const std::string& program, const std::
   return Outcome::Success();
 }
 
+Outcome RecordingLauncher::NewRunFolder(const std::string& parent, std::string& folder) {
+  fs::path made = fs::path(parent) / ("run-" + std::to_string(runFolders.size() + 1));
+  std::error_code ec;
+  if (!fs::create_directory(made, ec)) return Outcome::Failure(made.string(), ec ? ec.message() : "exists");
+  folder = made.string();
+  runFolders.push_back(folder);
+  return Outcome::Success();
+}
+
+RunStart RecordingLauncher::StartRun(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& folder, const std::string&, int) {
+  starts.push_back({program, arguments, folder});
+  if (succeed) return runStart;
+  RunStart failed;
+  failed.reason = "No such file or directory";
+  return failed;
+}
+
+void RecordingLauncher::EndRunFolder(const std::string& folder) {
+  endedFolders.push_back(folder);
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
 Harness::Harness() {
   fs::path config = home.path() / "config";
   fs::create_directories(config);

@@ -76,8 +76,17 @@ class RecordingLauncher : public Launcher {
   };
   Outcome StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& workingDirectory) override;
+  // Run folders are real folders "run-1", "run-2", ... under the parent; a run's start is
+  // recorded in `starts` (its folder as the working directory) and answered with `runStart`,
+  // or NotStarted when `succeed` is false.
+  Outcome NewRunFolder(const std::string& parent, std::string& folder) override;
+  RunStart StartRun(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+                    const std::string& readyFile, int watchMilliseconds) override;
+  void EndRunFolder(const std::string& folder) override;
   std::vector<Start> starts;
   bool succeed = true;
+  RunStart runStart{RunStart::State::Running, true, 0, {}, {}};
+  std::vector<std::string> runFolders, endedFolders;
 };
 
 class RecordingWaiter : public Waiter {

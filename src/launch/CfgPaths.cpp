@@ -1,0 +1,82 @@
+#include "launch/CfgPaths.h"
+
+#include "common/TextProcs.h"
+#include "launch/DosNames.h"
+#include "model/App.h"
+
+namespace yfe {
+
+namespace {
+
+std::vector<std::string> Names(std::string_view text) {
+  std::vector<std::string> names;
+  std::string current;
+  for (char c : text) {
+    if (c == '\\' || c == '/') {
+      if (!current.empty() && current != "." && current != "..") names.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty() && current != "." && current != "..") names.push_back(current);
+  return names;
+}
+
+// The folder part of the game entities' pattern ("c:/quake/class/*.*"), with its separator.
+std::string PatternFolder(std::string pattern) {
+  std::string name;
+  SplitPath(pattern, name);
+  return pattern;
+}
+
+}  // namespace
+
+std::string WhyDosCannotOpen(const std::string& path, const DosDriveView::Table& table) {
+  if (path.empty()) return {};
+  std::string_view names = path;
+  if (DosDriveView::IsDosPath(path)) {
+    const char letter = ToUpper(path.substr(0, 1))[0];
+    if (!table.count(letter)) return std::string("no folder is mounted on drive ") + letter + ":";
+    names.remove_prefix(2);
+  } else if (path.front() == '/' || path.front() == '\\') {
+    std::string host = path;
+    for (char& c : host)
+      if (c == '\\') c = '/';
+    if (auto dos = DosDriveView(table).ToDos(host)) return "it is a host path; DOS knows it as " + *dos;
+    return "it lies outside every drive";
+  }
+  // A bare name (no drive, no separator) is no path: the list's first entry before any CFG file
+  // gave one, say.
+  if (!DosDriveView::IsDosPath(path) && names.find_first_of("\\/") == std::string_view::npos) return {};
+  for (const auto& name : Names(names)) {
+    const DosNameProblem problem = CheckDosName(name);
+    if (problem != DosNameProblem::None) return DescribeDosNameProblem(problem, name);
+  }
+  return {};
+}
+
+std::vector<UnopenablePath> SettingsPathsDosCannotOpen(const App& app) {
+  const auto& main = app.frmMain;
+  const auto& table = app.ports.drives.table();
+  std::vector<UnopenablePath> found;
+  auto check = [&](const char* setting, const std::string& path) {
+    std::string reason = WhyDosCannotOpen(path, table);
+    if (!reason.empty()) found.push_back({setting, path, std::move(reason)});
+  };
+  for (const auto& source : main.TextureSourceList.entries()) check("Texture source", source);
+  for (const auto& pak : main.MDLPakList.entries()) check("Model PAK", pak);
+  check("Game entities", PatternFolder(main.txtClass_Dir.text()));
+  return found;
+}
+
+bool GoOnDespiteSettingsPaths(App& app) {
+  const auto found = SettingsPathsDosCannotOpen(app);
+  if (found.empty()) return true;
+  std::string text = "DOS cannot open these paths of Yelto's settings, so Yelto will not find them:\r\n";
+  for (const auto& path : found) text += "\r\n" + path.setting + " " + path.path + ": " + path.reason;
+  text += "\r\n\r\nStart Yelto anyway?";
+  return app.dialogs().MessageBox(text, "Yelto_fe", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+}  // namespace yfe

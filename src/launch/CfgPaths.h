@@ -1,0 +1,32 @@
+// The paths of the editor's settings that the editor opens itself (texture sources, model PAK
+// files, the folder of the game entities). They are the user's and stay as written; before a
+// launch the front end names those that DOS cannot open, so the user can stop and mend them.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/DosDriveView.h"
+
+namespace yfe {
+
+class App;
+
+struct UnopenablePath {
+  std::string setting;  // the setting as the window labels it
+  std::string path;
+  std::string reason;
+};
+
+// Why DOS cannot open `path` on the drives of `table`: a name it cannot open, a host path
+// outside every drive, a drive letter that no folder is mounted on. Empty when DOS opens it,
+// and for an empty text or a bare name (no drive, no separator), which is no path.
+std::string WhyDosCannotOpen(const std::string& path, const DosDriveView::Table& table);
+
+// The paths of the current settings that DOS cannot open, in the window's order.
+std::vector<UnopenablePath> SettingsPathsDosCannotOpen(const App& app);
+
+// Names them in one message that asks whether to start Yelto all the same. True when there are
+// none or the user goes on.
+bool GoOnDespiteSettingsPaths(App& app);
+
+}  // namespace yfe

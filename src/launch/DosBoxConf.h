@@ -1,0 +1,31 @@
+// What DOSBox is given for one run, as texts: its configuration and its arguments. Pure, so a
+// view can show exactly what a launch would write and start.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/DosDriveView.h"
+
+namespace yfe {
+
+class App;
+
+// The DOSBox configuration of one run. Its [autoexec] mounts every folder of `mounts` on its
+// letter and `runDriveFolder` on `runLetter` (host folders quoted; each letter unmounted first,
+// as the user's own DOSBox configuration, read before it, may have taken it), writes the ready
+// mark on the run's own drive, calls the run's copy of the batch file there and exits. nullopt
+// when a folder holds a character that the configuration cannot carry (a double quote, "%" or a
+// line break); `refused` then names the drive and its folder.
+std::optional<std::string> DosBoxConfText(const DosDriveView::Table& mounts, char runLetter,
+                                          const std::string& runDriveFolder, std::string* refused = nullptr);
+
+// DOSBox's arguments: the user's own DOSBox configuration (~/.dosbox), then the run's, then the
+// extra configuration file of the DOSBox panel when `extraConf` is not blank. Settings of a
+// later file win; the run's [autoexec] ends DOSBox, so the extra file's never runs.
+std::vector<std::string> DosBoxArguments(const std::string& runConf, const std::string& extraConf);
+
+// The DOSBox program of the DOSBox panel, or "dosbox" from the PATH when it is blank.
+std::string DosBoxProgram(const App& app);
+
+}  // namespace yfe

@@ -1,0 +1,117 @@
+// The runs of a front end on the real system: run folders, their locks, the watched start.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "common/TextProcs.h"
+#include "platform/RunProcesses.h"
+#include "support/TestSupport.h"
+
+namespace yfe::test {
+namespace {
+
+using State = RunStart::State;
+
+std::string NewFolder(RunProcesses& runs, const TempFolder& parent) {
+  std::string folder;
+  Outcome made = runs.NewRunFolder(parent.path().string() + "/", folder);
+  EXPECT_TRUE(made.ok()) << made.Describe();
+  return folder;
+}
+
+TEST(RunProcesses, AProgramThatEndsAtOnceGivesItsStatusAndWhatItWrote) {
+  TempFolder parent;
+  RunProcesses runs;
+  const std::string folder = NewFolder(runs, parent);
+  EXPECT_EQ(fs::path(folder).parent_path(), parent.path());
+  RunStart start = runs.StartRun("/bin/sh", {"-c", "echo out; echo err >&2; exit 3"}, folder, folder + "/READY", 5000);
+  EXPECT_EQ(start.state, State::Ended);
+  EXPECT_EQ(start.exitStatus, 3);
+  EXPECT_FALSE(start.ready);
+  EXPECT_EQ(start.output, "out\nerr\n");
+}
+
+// A detached program outlives the front end: it has a session of its own, the null device as
+// its input, and the run's output file (never the front end's own streams) as its output.
+TEST(RunProcesses, TheProgramHasItsOwnSessionAndNoneOfTheFrontEndsStreams) {
+  TempFolder parent;
+  RunProcesses runs;
+  const std::string folder = NewFolder(runs, parent);
+  const std::string script =
+      "readlink /proc/$$/fd/0; readlink /proc/$$/fd/1; readlink /proc/$$/fd/2; "
+      "echo \"$(cut -d' ' -f6 /proc/$$/stat) $$\"";
+  RunStart start = runs.StartRun("/bin/sh", {"-c", script}, folder, folder + "/READY", 5000);
+  ASSERT_EQ(start.state, State::Ended) << start.reason;
+  const std::string log = folder + "/" + RunProcesses::kOutputName;
+  auto lines = SplitLines(start.output);
+  ASSERT_EQ(lines.size(), 4u) << start.output;
+  EXPECT_EQ(lines[0], "/dev/null");
+  EXPECT_EQ(lines[1], log);
+  EXPECT_EQ(lines[2], log);
+  const auto blank = lines[3].find(' ');
+  EXPECT_EQ(lines[3].substr(0, blank), lines[3].substr(blank + 1)) << "session id == its own id";
+}
+
+TEST(RunProcesses, AMissingProgramIsNotStartedAndItsFolderGoes) {
+  TempFolder parent;
+  RunProcesses runs;
+  const std::string folder = NewFolder(runs, parent);
+  RunStart start = runs.StartRun("no-such-program-for-yelto_fe", {}, folder, folder + "/READY", 5000);
+  EXPECT_EQ(start.state, State::NotStarted);
+  EXPECT_EQ(start.reason, "No such file or directory");
+  runs.EndRunFolder(folder);
+  EXPECT_FALSE(fs::exists(folder));
+}
+
+// The folder of a running run stays, whoever sweeps; once its program has ended, the next new
+// folder sweeps it away.
+TEST(RunProcesses, ARunningRunKeepsItsFolderAndAnEndedOneLosesItToTheNextRun) {
+  TempFolder parent;
+  RunProcesses runs;
+  const std::string first = NewFolder(runs, parent);
+  const std::string ready = first + "/READY";
+  RunStart start = runs.StartRun("/bin/sh", {"-c", "touch \"$1\"; sleep 1", "sh", ready}, first, ready, 5000);
+  ASSERT_EQ(start.state, State::Running) << start.reason;
+  EXPECT_TRUE(start.ready);
+
+  RunProcesses other;  // another front end
+  const std::string second = NewFolder(other, parent);
+  EXPECT_TRUE(fs::exists(first)) << "its program still runs";
+  bool swept = false;
+  for (int i = 0; i < 100 && !swept; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string next = NewFolder(other, parent);
+    other.EndRunFolder(next);
+    swept = !fs::exists(first);
+  }
+  EXPECT_TRUE(swept) << "the ended run's folder was left";
+  EXPECT_TRUE(fs::exists(second)) << "a folder that its front end holds stays";
+}
+
+TEST(RunProcesses, FoldersLeftByAFrontEndThatEndedAreSwept) {
+  TempFolder parent;
+  std::string left;
+  const fs::path usersMap = parent.path() / "maps" / "the keep.map";
+  fs::create_directories(usersMap.parent_path());
+  std::ofstream(usersMap) << "{";
+  {
+    RunProcesses ended;
+    left = NewFolder(ended, parent);
+    fs::create_directory(fs::path(left) / "drive");
+    fs::create_symlink(usersMap, fs::path(left) / "drive" / "THEKEEP.MAP");
+  }
+  fs::create_directory(parent.path() / "run-without-output");
+  fs::create_directory(parent.path() / "something-else");
+  RunProcesses runs;
+  const std::string folder = NewFolder(runs, parent);
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_TRUE(fs::exists(usersMap)) << "a link goes, never the user's file it stands for";
+  EXPECT_FALSE(fs::exists(parent.path() / "run-without-output"));
+  EXPECT_TRUE(fs::exists(parent.path() / "something-else"));
+  EXPECT_TRUE(fs::exists(folder));
+}
+
+}  // namespace
+}  // namespace yfe::test
