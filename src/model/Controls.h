@@ -181,6 +181,10 @@ class ListBox : public Control {
   // The edit field of a combo box (TextureName): its own text and Change reaction.
   std::function<void()> onChange;
   std::function<void()> onDropDown;
+  // Files and folders dropped onto the list from a file manager, as host paths. A view takes
+  // drops only while the list has this reaction.
+  std::function<void(const std::vector<std::string>&)> onFilesDropped;
+  void DropFiles(const std::vector<std::string>& hostPaths) { React(onFilesDropped, hostPaths); }
 
   const std::vector<std::string>& entries() const { return entries_; }
   int count() const { return static_cast<int>(entries_.size()); }
