@@ -40,6 +40,7 @@ TextureBrowserView::TextureBrowserView(QWidget* parent, FrmTextureBrowser& model
   loader_.onReady = [this](int) { grid_->viewport()->update(); };
   setMinimumSize(420, 320);
   resize(780, 560);
+  layout()->activate();  // the grid's size is known before the first showing
   SyncList();
 }
 
@@ -101,7 +102,8 @@ void TextureBrowserView::BuildGrid() {
 }
 
 void TextureBrowserView::SyncList() {
-  if (shownContents_ != model_.contentsVersion()) {
+  bool newContents = shownContents_ != model_.contentsVersion();
+  if (newContents) {
     shownContents_ = model_.contentsVersion();
     loader_.SetPictures(model_.pictures());
   }
@@ -109,14 +111,30 @@ void TextureBrowserView::SyncList() {
     shownEntries_ = model_.lstTextures.entriesVersion();
     list_->Reset();
   }
+  if (newContents) AskForFirstScreen();
   QSignalBlocker block(grid_->selectionModel());
   int row = model_.lstTextures.listIndex();
   QModelIndex index = row >= 0 ? list_->index(row) : QModelIndex();
   if (grid_->currentIndex() != index) {
     grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    if (index.isValid()) grid_->scrollTo(index);
+    grid_->ScrollToWhenLaidOut(index);
     grid_->viewport()->update();
   }
+}
+
+void TextureBrowserView::AskForFirstScreen() {
+  // The tiles that the first paint will show, as far as the grid's size tells: their
+  // thumbnails are decoded while the window is still being shown. The first paint of the whole
+  // grid then drops any that it does not show.
+  const int rows = list_->rowCount();
+  const QSize cell = grid_->gridSize(), room = grid_->viewport()->size();
+  if (rows == 0 || !model_.pictures() || cell.isEmpty()) return;
+  const int columns = std::max(1, room.width() / cell.width()), lines = room.height() / cell.height() + 1;
+  const int current = std::max(0, model_.lstTextures.listIndex());
+  // A chosen texture beyond the first screen is scrolled to the last line in sight.
+  const int first = current < columns * lines ? 0 : (current / columns - lines + 1) * columns;
+  for (int row = first; row < std::min(rows, first + columns * lines); ++row)
+    loader_.Want(static_cast<int>(model_.EntryOf(row)));
 }
 
 bool TextureBrowserView::eventFilter(QObject* watched, QEvent* event) {

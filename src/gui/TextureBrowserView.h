@@ -28,6 +28,7 @@ class TextureBrowserView : public ModalView {
   QLabel* BuildLabel(Label& label);
   QPushButton* BuildButton(Button& button);
   void SyncList();
+  void AskForFirstScreen();
 
   FrmTextureBrowser& model_;
   ThumbnailLoader loader_;

@@ -81,6 +81,9 @@ TextureGridView::TextureGridView(QWidget* parent, ThumbnailLoader& loader) : QLi
   setResizeMode(QListView::Adjust);
   setMovement(QListView::Static);
   setUniformItemSizes(true);
+  // A long list is laid out a batch at a time, so the first screen shows before the rest is done.
+  setLayoutMode(QListView::Batched);
+  setBatchSize(512);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   setItemDelegate(new TextureTileDelegate(this, loader));
@@ -103,6 +106,23 @@ void TextureGridView::scrollContentsBy(int dx, int dy) {
   QListView::scrollContentsBy(dx, dy);
   // Paint all of it, not just the uncovered strip, so that the paint tells what is in sight.
   viewport()->update();
+}
+
+void TextureGridView::ScrollToWhenLaidOut(const QModelIndex& index) {
+  pendingScroll_ = QPersistentModelIndex();
+  if (!index.isValid()) return;
+  if (visualRect(index).isValid()) scrollTo(index);
+  else pendingScroll_ = index;
+}
+
+void TextureGridView::timerEvent(QTimerEvent* event) {
+  // The batches of a long list's layout are laid out on a timer.
+  QListView::timerEvent(event);
+  if (pendingScroll_.isValid() && visualRect(pendingScroll_).isValid()) {
+    updateGeometries();  // the scroll bar's range reaches the batches laid out so far
+    scrollTo(pendingScroll_);
+    pendingScroll_ = QPersistentModelIndex();
+  }
 }
 
 }  // namespace yfe::gui

@@ -38,13 +38,18 @@ class TextureTileDelegate : public QStyledItemDelegate {
 class TextureGridView : public QListView {
  public:
   TextureGridView(QWidget* parent, ThumbnailLoader& loader);
+  // Brings a tile into sight, now or, in a long list laid out a batch at a time, as soon as the
+  // batch that holds it is laid out.
+  void ScrollToWhenLaidOut(const QModelIndex& index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
   ThumbnailLoader& loader_;
+  QPersistentModelIndex pendingScroll_;
 };
 
 }  // namespace yfe::gui

@@ -211,6 +211,9 @@ class ListBox : public Control {
   void setBold(bool bold) { if (bold_ != bold) { bold_ = bold; Notify(); } }
   // The order of a sorted list: alphabetical without regard to letter case.
   static bool SortsBefore(const std::string& a, const std::string& b);
+  // The first 8 bytes in lower case, packed big-endian and padded with zero bytes: two entries
+  // whose keys differ sort as their keys do, so a long list is sorted on the keys first.
+  static std::uint64_t SortKey(const std::string& entry);
   // Which entries changed, so a view can refill only when needed.
   std::uint64_t entriesVersion() const { return entriesVersion_; }
 

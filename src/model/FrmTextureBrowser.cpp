@@ -12,8 +12,6 @@ FrmTextureBrowser::FrmTextureBrowser() : FormModel("frmTextureBrowser") {
 void FrmTextureBrowser::Load(Contents contents, const std::string& current) {
   contents_ = std::move(contents);
   lowered_.clear();
-  lowered_.reserve(contents_.names.size());
-  for (const std::string& name : contents_.names) lowered_.push_back(ToLower(name));
   ++contentsVersion_;
   lstTextures.Clear();
   {
@@ -28,7 +26,13 @@ void FrmTextureBrowser::FilterChange() { Refilter(Chosen()); }
 
 void FrmTextureBrowser::Refilter(const std::string& keep) {
   const std::string filter = ToLower(txtFilter.text());
+  // The names in lower case are made once, when a filter is first typed.
+  if (!filter.empty() && lowered_.size() != contents_.names.size()) {
+    lowered_.reserve(contents_.names.size());
+    for (const std::string& name : contents_.names) lowered_.push_back(ToLower(name));
+  }
   std::vector<std::string> entries;
+  entries.reserve(filter.empty() ? contents_.names.size() : 0);
   shown_.clear();
   int keepRow = -1;
   for (std::size_t i = 0; i < contents_.names.size(); ++i) {

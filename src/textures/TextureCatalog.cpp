@@ -74,6 +74,7 @@ CatalogBuild WadCatalog(const DosDriveView& drives, const std::string& source) {
   catalog->game = PaletteGame::Quake;
   catalog->ownPalettes = directory.wad3;
   catalog->files().push_back(file->host());
+  catalog->entries().reserve(std::min(directory.lumps.size(), kMostEntries));
   std::string name;
   for (const WadLump& lump : directory.lumps) {
     if (catalog->entries().size() >= kMostEntries) break;
@@ -91,6 +92,7 @@ CatalogBuild PakCatalog(const DosDriveView& drives, const std::string& source) {
   auto catalog = std::make_shared<TextureCatalog>();
   catalog->game = PaletteGame::Quake2;
   catalog->files().push_back(file->host());
+  catalog->entries().reserve(std::min(members.size(), kMostEntries));
   std::string name;
   for (const PakMember& member : members) {
     if (catalog->entries().size() >= kMostEntries) break;
@@ -120,6 +122,7 @@ CatalogBuild FolderCatalog(App& app, std::string text) {
   catalog->game = PaletteGame::Quake2;
   catalog->files() = std::move(walk.files());
   const auto& names = walk.names();
+  catalog->entries().reserve(catalog->files().size());
   for (std::size_t i = 0; i < catalog->files().size(); ++i) {
     TextureCatalog::Entry entry = MakeEntry(names[i], i, 0, 0);
     entry.wholeFile = true;
@@ -138,8 +141,22 @@ std::vector<std::string> TextureCatalog::Names() const {
 }
 
 void TextureCatalog::Sort() {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const Entry& a, const Entry& b) { return ListBox::SortsBefore(a.name, b.name); });
+  // The entries are large: their order is found on the list's small sort keys and applied once.
+  struct Keyed {
+    std::uint64_t key;
+    std::uint32_t index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    keyed.push_back({ListBox::SortKey(entries_[i].name), static_cast<std::uint32_t>(i)});
+  std::stable_sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : ListBox::SortsBefore(entries_[a.index].name, entries_[b.index].name);
+  });
+  std::vector<Entry> sorted;
+  sorted.reserve(entries_.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(entries_[k.index]));
+  entries_ = std::move(sorted);
 }
 
 Outcome TextureCatalog::ReadBytes(const Entry& entry, std::string& bytes) const {

@@ -82,20 +82,23 @@ Outcome ParseTexture(std::string_view bytes, TextureFormat format, ParsedTexture
 void DecodeLevel(std::string_view bytes, const ParsedTexture& texture, int level, const Palette& palette,
                  std::uint32_t* out) {
   const auto* base = reinterpret_cast<const unsigned char*>(bytes.data());
-  Palette colours;
+  // The palette as given, unless the texture brings its own or draws colour 255 transparent.
+  const std::uint32_t* table = palette.argb.data();
+  Palette own;
   if (texture.format == TextureFormat::HalfLifeMip) {
-    colours.argb.fill(0xFF000000u);
+    own.argb.fill(0xFF000000u);
     const unsigned char* rgb = base + texture.paletteAt;
     for (int i = 0; i < texture.paletteColours; ++i, rgb += 3)
-      colours.argb[static_cast<std::size_t>(i)] =
-          0xFF000000u | std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
-  } else {
-    colours = palette;
+      own.argb[static_cast<std::size_t>(i)] = 0xFF000000u | std::uint32_t(rgb[0]) << 16 | std::uint32_t(rgb[1]) << 8 | rgb[2];
+    table = own.argb.data();
   }
-  if (texture.transparent255()) colours.argb[255] = 0;
+  if (texture.transparent255()) {
+    if (table != own.argb.data()) own = palette;
+    own.argb[255] = 0;
+    table = own.argb.data();
+  }
   const unsigned char* in = base + texture.offsets[static_cast<std::size_t>(level)];
   const std::size_t pixels = texture.LevelPixels(level);
-  const std::uint32_t* table = colours.argb.data();
   for (std::size_t i = 0; i < pixels; ++i) out[i] = table[in[i]];
 }
 

@@ -225,6 +225,25 @@ TEST(TextureBrowserView, OnlyTheTilesInSightAreDecodedAndTheCacheKeepsToItsBudge
   EXPECT_LE(view.loader().decodes() - before, sight);
 }
 
+TEST(TextureBrowserView, ItOpensScrolledToTheDefaultTextureFarDownALongList) {
+  Harness h;
+  h.state().TempDir = h.env.tempDirectory + "/";
+  h.WriteC("many.wad", ManyTextures(3000));
+  CatalogBuild build = BuildTextureCatalog(*h.app, "C:/many.wad");
+  ASSERT_TRUE(build.catalog);
+  FrmTextureBrowser& model = h.app->frmTextureBrowser;
+  model.Load({build.catalog->Names(), build.catalog, "C:/many.wad", "grey", ""}, "t102500");
+  ASSERT_EQ(model.lstTextures.listIndex(), 2500);
+  gui::TextureBrowserView view(nullptr, model);
+  view.show();
+  QListView* grid = view.grid();
+  QModelIndex chosen = grid->model()->index(2500, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return grid->viewport()->rect().contains(grid->visualRect(chosen)); }))
+      << "the chosen texture is in sight";
+  EXPECT_EQ(grid->currentIndex(), chosen);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.loader().Image(2500) != nullptr; }));
+}
+
 void Drop(QListWidget* list, const QList<QUrl>& urls) {
   QMimeData mime;
   mime.setUrls(urls);
