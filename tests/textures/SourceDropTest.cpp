@@ -79,6 +79,15 @@ TEST_F(SourceDropTest, UnderQuakeOnlyWadFilesAreTaken) {
   EXPECT_EQ(ShownNames(), (Names{"wall1"}));
 }
 
+TEST_F(SourceDropTest, AFolderWithBlanksAndAccentsKeepsItsName) {
+  Game("Quake 2");
+  Touch({"Q2/Mëine Texturen/wänd.wal"});
+  SetSources({});
+  m().TextureSourceList.DropFiles({(h.driveC / "Q2/Mëine Texturen").string()});
+  EXPECT_EQ(m().TextureSourceList.entries(), (Names{"C:/Q2/Mëine Texturen/"}));
+  EXPECT_EQ(ShownNames(), (Names{"wänd"}));
+}
+
 TEST_F(SourceDropTest, APathOutsideEveryDriveStaysAHostPath) {
   Game("Quake");
   const std::string wad = (fs::path(YFE_TESTDATA) / "wad/hintskip.wad").lexically_normal().string();
