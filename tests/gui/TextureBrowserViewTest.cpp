@@ -87,7 +87,7 @@ TEST(TextureBrowserView, TypeAFilterGoDownIntoTheGridAndEnterChooses) {
     EXPECT_EQ(dialog->windowTitle(), "Textures");
     EXPECT_TRUE(view->isSizeGripEnabled()) << "the browser can be resized";
     auto* filter = Find<QLineEdit>(dialog, "txtFilter");
-    EXPECT_TRUE(filter->hasFocus());
+    EXPECT_EQ(dialog->focusWidget(), filter) << "the keyboard starts in the filter";
     EXPECT_EQ(view->grid()->model()->rowCount(), 4);
     EXPECT_TRUE(AllThumbnailsShown(view));
     EXPECT_EQ(view->loader().Info(0), QString::fromUtf8("64 × 64"));
@@ -97,7 +97,7 @@ TEST(TextureBrowserView, TypeAFilterGoDownIntoTheGridAndEnterChooses) {
     EXPECT_EQ(view->grid()->model()->rowCount(), 3);
     EXPECT_EQ(Find<QLabel>(dialog, "lblSource")->text().left(12), "3 of 4 textu");
     QTest::keyClick(filter, Qt::Key_Down);
-    EXPECT_TRUE(view->grid()->hasFocus());
+    EXPECT_EQ(dialog->focusWidget(), view->grid());
     QTest::keyClick(view->grid(), Qt::Key_Right);
     EXPECT_EQ(model.Chosen(), "hintskip");
     QTest::keyClick(view->grid(), Qt::Key_Return);
