@@ -2,7 +2,9 @@
 # Benchmarks of the texture lister, in one run: --list-textures on a PAK and a WAD2 against the
 # floor (bench_floor), and on a .WAL tree against find; peak memory with /usr/bin/time -v; the
 # drop-down fill against the core's sort; the window's start to its map event against a bare Qt
-# window under Xvfb. Usage: bench/run.sh [build folder] (default build-bench).
+# window under Xvfb; the texture browser against reading the names alone and its memory over the
+# names-only listing; decoding a texture against copying its pixels through the palette.
+# Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -81,4 +83,22 @@ for line in open(sys.argv[1]):
 a, b = statistics.median(runs["window"]), statistics.median(runs["bare"])
 print(f"window start to map ({size}, {len(runs['window'])} runs alternated): front end {a:.1f} ms,"
       f" bare Qt window {b:.1f} ms, ratio {a / b:.2f}")
+PY
+
+echo "-- the texture browser on 32,767 textures of 64 x 64"
+"$build"/bench_browser "$data" 2>/dev/null
+a=$("$build"/bench_browser "$data" names 2>/dev/null) b=$("$build"/bench_browser "$data" thumbs 2>/dev/null)
+echo "browser peak memory after scrolling the whole grid: names only $((a / 1024)) MB," \
+     "with thumbnails $((b / 1024)) MB, difference $(((b - a) / 1024)) MB"
+
+echo "-- decoding a texture against copying its pixels through the palette (CPU time, medians)"
+"$build"/bench_decode --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+  --benchmark_format=json > "$data/decode.json" 2>/dev/null
+python3 - "$data/decode.json" <<'PY'
+import json, sys
+median = {b["run_name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+          if b.get("aggregate_name") == "median"}
+for side in (64, 256):
+    floor, decode = median[f"Floor/{side}"], median[f"Decode/{side}"]
+    print(f"{side:3} x {side:<3} decode {decode / 1000:7.2f} us  floor {floor / 1000:7.2f} us  ratio {decode / floor:.2f}")
 PY

@@ -20,7 +20,8 @@ prepare_home() {  # $1: folder, $2: "with-editor" or "without-editor"
     "snap_size 8" "angle_snap_size 15" "pan_speed 8" "gamma .4" "texturename sky1" "mouse_sens_x 1" \
     "mouse_sens_y 1" "turn_frames 20" "depth_clip 4000" "flip_mouse 0" "menu_limit 10" "map2 0" \
     "draw_models 0" "snap_to_int 1" "pop_menu 1" "sort_tex_size_x 0" "show_fps 1" "console_lines 25" \
-    > "$home/dos/YELTO/Yelto.cfg"
+    "wadfilename c:/quake/id1/textures.wad" > "$home/dos/YELTO/Yelto.cfg"
+  texture_wad "$home/dos/QUAKE/ID1"
   cat > "$home/config/Yelto_fe/Yelto_fe.ini" <<INI
 [Drives]
 C=$home/dos
@@ -36,6 +37,40 @@ Default=0
 0\\DisplayName=Default
 0\\CFGFile=Yelto
 INI
+}
+
+# A WAD2 file of the test data's textures and, beside it, a palette made up here (no game's
+# palette is shipped or used): sixteen ramps of sixteen shades.
+texture_wad() {  # $1: the game folder
+  mkdir -p "$1/gfx"
+  python3 - "$1" ../shared/testdata/wad/*.wad <<'PY'
+import colorsys, struct, sys
+folder, wads = sys.argv[1], sys.argv[2:]
+rgb = bytearray()
+for ramp in range(16):
+    for shade in range(16):
+        r, g, b = colorsys.hsv_to_rgb(ramp / 16, 0 if ramp == 0 else 0.55, (shade + 1) / 16)
+        rgb += bytes((int(r * 255), int(g * 255), int(b * 255)))
+open(f"{folder}/gfx/palette.lmp", "wb").write(rgb)
+lumps, seen = [], set()
+for path in wads:
+    data = open(path, "rb").read()
+    if data[:4] != b"WAD2":
+        continue
+    count, offset = struct.unpack("<ii", data[4:12])
+    for i in range(count):
+        entry = data[offset + 32 * i: offset + 32 * (i + 1)]
+        at, size = struct.unpack("<ii", entry[:8])
+        if entry[16:32] not in seen:
+            seen.add(entry[16:32])
+            lumps.append((entry, data[at:at + size]))
+body, directory = b"", b""
+for entry, lump in lumps:
+    directory += struct.pack("<ii", 12 + len(body), len(lump)) + entry[8:]
+    body += lump
+wad = b"WAD2" + struct.pack("<ii", len(lumps), 12 + len(body)) + body + directory
+open(f"{folder}/textures.wad", "wb").write(wad)
+PY
 }
 
 cat > "$work/session.sh" <<'SESSION'
@@ -92,6 +127,15 @@ for i in 0 1 2 3 4 5; do
   shot "1$i-panel-${names[$i]}"
 done
 panel 0
+click 4830 2490                      # "..." beside the default texture: the texture browser
+if window Textures >/dev/null; then
+  sleep 1
+  shot 29-texture-browser
+  xdotool type --delay 80 "skip"
+  shot 30-texture-browser-filtered
+  xdotool key Escape
+  sleep 0.5
+fi
 click 3847 217                       # the profile button and its menu
 shot 20-profile-menu
 xdotool key Down Return              # "New": the New Profile dialog

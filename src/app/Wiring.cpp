@@ -8,6 +8,7 @@
 #include "settings/DosBoxSettings.h"
 #include "settings/ProfileCommands.h"
 #include "settings/Profiles.h"
+#include "textures/TextureBrowser.h"
 #include "textures/Textures.h"
 
 namespace yfe {
@@ -96,6 +97,10 @@ void WireTextures(App& app) {
   m.cmdAddWad.onClick = [&app] { AddTextureSource(app); };
   m.cmdDelWad.onClick = [&app] { DelTextureSource(app); };
   m.TextureSourceList.onClick = [&app] { SelectTextureSource(app); };
+  m.TextureSourceList.onFilesDropped = [&app](const std::vector<std::string>& files) {
+    DropTextureSources(app, files);
+  };
+  m.cmdBrowseTextures.onClick = [&app] { BrowseTextures(app); };
   m.cmdAddMDLPak.onClick = [&app] { AddMDLPak(app); };
   m.cmdDelMDLPak.onClick = [&app] { DelMDLPak(app); };
 }
@@ -134,6 +139,12 @@ void WireDialogs(App& app) {
     CreateNewProfile(app, profile);
   };
   profile.cmdCancel.onClick = [&profile] { profile.Hide(); };
+
+  FrmTextureBrowser& browser = app.frmTextureBrowser;
+  browser.txtFilter.onChange = [&browser] { browser.FilterChange(); };
+  browser.lstTextures.onClick = [&browser] { browser.ListClick(); };
+  browser.cmdOK.onClick = [&app] { ChooseBrowsedTexture(app); };
+  browser.cmdCancel.onClick = [&browser] { browser.Hide(); };
 }
 
 }  // namespace

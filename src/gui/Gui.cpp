@@ -3,6 +3,7 @@
 #include "gui/AboutView.h"
 #include "gui/DirSelectView.h"
 #include "gui/FormDialogs.h"
+#include "gui/TextureBrowserView.h"
 
 namespace yfe::gui {
 
@@ -19,6 +20,9 @@ Gui::Gui(App& app, QtDialogs& dialogs)
   });
   dialogs.RegisterView("frmNewProfile", [&app, owner](QWidget* active) {
     return new NewProfileView(owner(active), app.frmNewProfile);
+  });
+  dialogs.RegisterView("frmTextureBrowser", [&app, owner](QWidget* active) {
+    return new TextureBrowserView(owner(active), app.frmTextureBrowser);
   });
   dialogs.RegisterView("frmBaby", [&app, owner](QWidget* active) { return new BabyView(owner(active), app.frmBaby); });
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "gui/Binders.h"
+#include "gui/FileDrop.h"
 #include "gui/Pictures.h"
 #include "gui/PopupMenuView.h"
 #include "gui/SettingsListWidget.h"
@@ -59,11 +60,14 @@ void MainWindow::BuildProfilePanel(QWidget* panel) {
   entities->setBuddy(MakeTextBox(panel, m_.txtClass_Dir, layout_));
   MakeButton(panel, m_.cmdBrowseGame, layout_);
   QLabel* source = MakeLabel(panel, m_.Label5, layout_);
-  source->setBuddy(MakeListBox(panel, m_.TextureSourceList, layout_));
+  QListWidget* sources = MakeListBox(panel, m_.TextureSourceList, layout_);
+  source->setBuddy(sources);
+  AcceptFileDrops(sources, m_.TextureSourceList);
   MakeButton(panel, m_.cmdAddWad, layout_);
   MakeButton(panel, m_.cmdDelWad, layout_);
   QLabel* texture = MakeLabel(panel, m_.Label6, layout_);
   texture->setBuddy(MakeComboBox(panel, m_.TextureName, layout_, true, kHeight));
+  MakeButton(panel, m_.cmdBrowseTextures, layout_);
   MakeCheckBox(panel, m_.DrawModels, layout_);
   MakeListBox(panel, m_.MDLPakList, layout_);
   MakeButton(panel, m_.cmdAddMDLPak, layout_);

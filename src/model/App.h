@@ -5,6 +5,7 @@
 #include "model/FrmDirSelect.h"
 #include "model/FrmMain.h"
 #include "model/FrmNewProfile.h"
+#include "model/FrmTextureBrowser.h"
 #include "model/Ports.h"
 #include "model/FrmEditSetting.h"
 #include "common/DosDriveView.h"
@@ -38,6 +39,7 @@ class App {
   FrmEditSetting frmEditSetting;
   FrmNewProfile frmNewProfile;
   FrmAbout frmAbout;
+  FrmTextureBrowser frmTextureBrowser;
   FrmBaby frmBaby;
 
   // Shorthands for the ports most code uses.

@@ -34,14 +34,7 @@ void SortEntries(std::vector<std::string>& entries) {
   };
   std::vector<Keyed> keyed;
   keyed.reserve(entries.size());
-  for (std::string& entry : entries) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-      unsigned char c = i < entry.size() ? static_cast<unsigned char>(entry[i]) : 0;
-      key = key << 8 | (c >= 'A' && c <= 'Z' ? c + 32 : c);
-    }
-    keyed.push_back({key, &entry});
-  }
+  for (std::string& entry : entries) keyed.push_back({ListBox::SortKey(entry), &entry});
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     return a.key != b.key ? a.key < b.key : SortedLess(*a.entry, *b.entry);
   });
@@ -53,6 +46,15 @@ void SortEntries(std::vector<std::string>& entries) {
 }  // namespace
 
 bool ListBox::SortsBefore(const std::string& a, const std::string& b) { return SortedLess(a, b); }
+
+std::uint64_t ListBox::SortKey(const std::string& entry) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    unsigned char c = i < entry.size() ? static_cast<unsigned char>(entry[i]) : 0;
+    key = key << 8 | (c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+  return key;
+}
 
 void ListBox::setListIndex(int index) {
   if (index < -1 || index >= count()) return;

@@ -191,6 +191,10 @@ class ListBox : public Control {
   // The edit field of a combo box (TextureName): its own text and Change reaction.
   std::function<void()> onChange;
   std::function<void()> onDropDown;
+  // Files and folders dropped onto the list from a file manager, as host paths. A view takes
+  // drops only while the list has this reaction.
+  std::function<void(const std::vector<std::string>&)> onFilesDropped;
+  void DropFiles(const std::vector<std::string>& hostPaths) { React(onFilesDropped, hostPaths); }
 
   const std::vector<std::string>& entries() const { return entries_; }
   int count() const { return static_cast<int>(entries_.size()); }
@@ -217,6 +221,9 @@ class ListBox : public Control {
   void setBold(bool bold) { if (bold_ != bold) { bold_ = bold; Notify(); } }
   // The order of a sorted list: alphabetical without regard to letter case.
   static bool SortsBefore(const std::string& a, const std::string& b);
+  // The first 8 bytes in lower case, packed big-endian and padded with zero bytes: two entries
+  // whose keys differ sort as their keys do, so a long list is sorted on the keys first.
+  static std::uint64_t SortKey(const std::string& entry);
   // Which entries changed, so a view can refill only when needed.
   std::uint64_t entriesVersion() const { return entriesVersion_; }
 

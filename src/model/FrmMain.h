@@ -57,6 +57,8 @@ class FrmMain : public FormModel {
   Label Label6{"Label6", "Default &Texture:", {90, 1920, 1185, 255}};
   ListBox TextureName{"TextureName", {1290, 1860, 1845, 315},
                       "Sets the default texture name that you want Yelto to use", true};
+  Button cmdBrowseTextures{"cmdBrowseTextures", "...", {3150, 1860, 315, 315},
+                           "Pick the default texture from pictures of the selected source's textures"};
   CheckBox DrawModels{"DrawModels", "Draw Models", {90, 2250, 2295, 255}, "Yelto will draw models for items in the map"};
   ListBox MDLPakList{"MDLPakList", {90, 2550, 2805, 645}, "List of PAK files Yelto should search for models to draw"};
   Button cmdAddMDLPak{"cmdAddMDLPak", "Add", {2910, 2550, 495, 225}};

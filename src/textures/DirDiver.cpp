@@ -58,6 +58,7 @@ int DirWalk::DirDiver() {
     ReplaceAll(name, ".wal", "");
     ReplaceAll(name, ".WAL", "");
     if (!AddName(std::move(name))) return -1;
+    if (recordFiles_) files_.push_back(path_.back().host / file);
   }
   return 0;
 }

@@ -19,6 +19,10 @@ class DirWalk {
   // the list is full, or because a folder could not be read (the reason is shown to the user).
   void Run();
   std::vector<std::string>& names() { return names_; }
+  // Keeps the host file of each name too (the texture browser reads them); off by default, as
+  // the refresh needs the names alone.
+  void RecordFiles() { recordFiles_ = true; }
+  std::vector<std::filesystem::path>& files() { return files_; }
 
  private:
   struct Folder {
@@ -42,6 +46,8 @@ class DirWalk {
   std::string rootText_;
   std::vector<Folder> path_;  // the folders from the root down to the one being walked
   std::vector<std::string> names_;
+  bool recordFiles_ = false;
+  std::vector<std::filesystem::path> files_;
 };
 
 }  // namespace yfe

@@ -20,24 +20,25 @@ bool RemoveSelected(ListBox& list) {
   return true;
 }
 
-// Steps up to the removal of empty entries: a failure anywhere ends them early.
-void AddTextureSourceSteps(App& app) {
-  FrmMain& m = app.frmMain;
+// Steps 3 to 6 of an Add with the text that was chosen: a failure anywhere ends them early.
+void AddSourceSteps(App& app, std::string add) {
+  const std::string chosen = add;
+  if (RefreshResult read = RefreshTextureList(app, add); !read.ok()) {
+    ReportRefreshFailure(app, chosen, read);
+    return;
+  }
+  ReplaceAll(add, "\\", "/");
+  if (app.frmMain.TextureSourceList.AddItem(add) < 0) return;
+  app.state.SettingsChanged = 1;
+}
+
+FileOpenRequest TextureSourceRequest(const FrmMain& m) {
   FileOpenRequest request{"", "Select a Texture Source", "WAD2 files (*.WAD)|*.wad", 0, 4100};
   if (m.GameEngine.text() == "Quake 2") {
     request.flags = 4;
     request.filter = "Quake 2 texture files (*.WAL)|*.wal|Quake 2 Pak Files (*.PAK)|*.pak|All Files (*.*)|*.*";
   }
-  std::optional<std::string> chosen = app.dialogs().FileOpen(request);
-  if (!chosen) return;
-  std::string add = *chosen;
-  if (RefreshResult read = RefreshTextureList(app, add); !read.ok()) {
-    ReportRefreshFailure(app, *chosen, read);
-    return;
-  }
-  ReplaceAll(add, "\\", "/");
-  if (m.TextureSourceList.AddItem(add) < 0) return;
-  app.state.SettingsChanged = 1;
+  return request;
 }
 
 void AddMDLPakSteps(App& app) {
@@ -53,7 +54,13 @@ void AddMDLPakSteps(App& app) {
 }  // namespace
 
 void AddTextureSource(App& app) {
-  AddTextureSourceSteps(app);
+  std::optional<std::string> chosen = app.dialogs().FileOpen(TextureSourceRequest(app.frmMain));
+  if (chosen) AddSourceSteps(app, *chosen);
+  RemoveEmptyEntries(app.frmMain.TextureSourceList);
+}
+
+void AddTextureSourcePath(App& app, const std::string& path) {
+  AddSourceSteps(app, path);
   RemoveEmptyEntries(app.frmMain.TextureSourceList);
 }
 

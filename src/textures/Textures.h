@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yfe {
 
@@ -37,6 +38,12 @@ void ReportRefreshFailure(App& app, const std::string& source, const RefreshResu
 
 // The reactions of the texture source list, the model PAK list and their buttons.
 void AddTextureSource(App& app);
+// What Add does with the path its dialog gave: the refresh (which may make a file its folder),
+// the new entry with slashes, the changed flag, then the removal of empty entries.
+void AddTextureSourcePath(App& app, const std::string& path);
+// Host files and folders dropped onto the texture source list: each one that the game's Add
+// dialog offers is added as Add adds it; the others are named in one message.
+void DropTextureSources(App& app, const std::vector<std::string>& hostPaths);
 void DelTextureSource(App& app);
 void SelectTextureSource(App& app);
 void AddMDLPak(App& app);

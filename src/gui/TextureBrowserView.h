@@ -1,0 +1,41 @@
+// The view of the texture browser: a resizable window with the filter box, the grid of
+// thumbnails, the source and palette notes, and OK and Cancel. Down and Page Down typed in the
+// filter box take the keyboard into the grid; Enter and a double click choose.
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/FrmTextureBrowser.h"
+#include "gui/ModalView.h"
+#include "gui/TextureGrid.h"
+#include "gui/ThumbnailLoader.h"
+
+namespace yfe::gui {
+
+class TextureBrowserView : public ModalView {
+ public:
+  TextureBrowserView(QWidget* parent, FrmTextureBrowser& model, qint64 budgetBytes = ThumbnailLoader::kDefaultBudget);
+  ThumbnailLoader& loader() { return loader_; }
+  TextureGridView* grid() const { return grid_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildFilter(QWidget* parent);
+  void BuildGrid();
+  QLabel* BuildLabel(Label& label);
+  QPushButton* BuildButton(Button& button);
+  void SyncList();
+  void AskForFirstScreen();
+
+  FrmTextureBrowser& model_;
+  ThumbnailLoader loader_;
+  QLineEdit* filter_ = nullptr;
+  TextureGridView* grid_ = nullptr;
+  TextureListModel* list_ = nullptr;
+  quint64 shownEntries_ = ~quint64(0), shownContents_ = ~quint64(0);
+};
+
+}  // namespace yfe::gui

@@ -1,0 +1,67 @@
+#include "model/FrmTextureBrowser.h"
+
+#include "common/TextProcs.h"
+
+namespace yfe {
+
+FrmTextureBrowser::FrmTextureBrowser() : FormModel("frmTextureBrowser") {
+  caption = "Textures";
+  cmdOK.setEnabled(false);
+}
+
+void FrmTextureBrowser::Load(Contents contents, const std::string& current) {
+  contents_ = std::move(contents);
+  lowered_.clear();
+  ++contentsVersion_;
+  lstTextures.Clear();
+  {
+    ReactionBlocker quiet(txtFilter);
+    txtFilter.setText("");
+  }
+  lblPalette.setCaption(contents_.palette);
+  Refilter(current);
+}
+
+void FrmTextureBrowser::FilterChange() { Refilter(Chosen()); }
+
+void FrmTextureBrowser::Refilter(const std::string& keep) {
+  const std::string filter = ToLower(txtFilter.text());
+  // The names in lower case are made once, when a filter is first typed.
+  if (!filter.empty() && lowered_.size() != contents_.names.size()) {
+    lowered_.reserve(contents_.names.size());
+    for (const std::string& name : contents_.names) lowered_.push_back(ToLower(name));
+  }
+  std::vector<std::string> entries;
+  entries.reserve(filter.empty() ? contents_.names.size() : 0);
+  shown_.clear();
+  int keepRow = -1;
+  for (std::size_t i = 0; i < contents_.names.size(); ++i) {
+    if (!filter.empty() && lowered_[i].find(filter) == std::string::npos) continue;
+    if (keepRow < 0 && contents_.names[i] == keep) keepRow = static_cast<int>(entries.size());
+    shown_.push_back(i);
+    entries.push_back(contents_.names[i]);
+  }
+  lstTextures.SetEntries(std::move(entries));
+  if (lstTextures.count() > 0) lstTextures.setListIndex(keepRow >= 0 ? keepRow : 0);
+  else ListClick();
+  Describe();
+}
+
+void FrmTextureBrowser::ListClick() { cmdOK.setEnabled(lstTextures.listIndex() >= 0); }
+
+std::string FrmTextureBrowser::Chosen() const {
+  int row = lstTextures.listIndex();
+  return row >= 0 ? lstTextures.entry(row) : std::string();
+}
+
+void FrmTextureBrowser::Describe() {
+  if (!contents_.problem.empty()) {
+    lblSource.setCaption(contents_.problem);
+    return;
+  }
+  std::size_t all = contents_.names.size(), shown = shown_.size();
+  std::string count = shown == all ? std::to_string(all) : std::to_string(shown) + " of " + std::to_string(all);
+  lblSource.setCaption(count + (all == 1 ? " texture in " : " textures in ") + contents_.source);
+}
+
+}  // namespace yfe

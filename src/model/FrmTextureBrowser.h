@@ -1,0 +1,67 @@
+// The texture browser: the textures of one texture source as a grid of pictures, a filter that
+// keeps the names holding its text in any letter case, and OK and Cancel. Its entries are the
+// filtered names; the pictures come through the TexturePictures port.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Controls.h"
+#include "model/FormModel.h"
+#include "model/TexturePictures.h"
+
+namespace yfe {
+
+class FrmTextureBrowser : public FormModel {
+ public:
+  FrmTextureBrowser();
+
+  Label lblFilter{"lblFilter", "&Filter:"};
+  TextBox txtFilter{"txtFilter", {}, "Shows the textures whose names hold this text, in any letter case"};
+  ListBox lstTextures{"lstTextures", {}, "Double-click a texture, or press Enter, to make it the default texture"};
+  Label lblSource{"lblSource"};    // the source and how many of its textures are shown
+  Label lblPalette{"lblPalette"};  // where the colours come from, or where a palette was looked for
+  Button cmdOK{"cmdOK", "OK"};
+  Button cmdCancel{"cmdCancel", "Cancel"};
+
+  // What one opening shows: every texture name of the source in the list's order, the
+  // pictures of those names by the same index, and the two notes.
+  struct Contents {
+    std::vector<std::string> names;
+    std::shared_ptr<const TexturePictures> pictures;
+    std::string source;   // how the source is named
+    std::string palette;  // the palette note
+    std::string problem;  // why the source lists nothing, when it cannot be read
+  };
+  // Starts a showing: an empty filter, every name listed, and the entry named `current` (the
+  // default texture's text) selected when the source has it.
+  void Load(Contents contents, const std::string& current);
+
+  // The reactions, connected in app/Wiring.cpp.
+  void FilterChange();
+  void ListClick();
+  // The close box and Esc count as Cancel.
+  void CloseBox() { cmdCancel.Click(); }
+
+  // The index into the source's names of a listed entry.
+  std::size_t EntryOf(int row) const { return shown_.at(static_cast<std::size_t>(row)); }
+  const std::shared_ptr<const TexturePictures>& pictures() const { return contents_.pictures; }
+  // The name of the selected entry; empty when none is selected.
+  std::string Chosen() const;
+  // Counts each new set of contents, so that a view drops the pictures of the last one.
+  std::uint64_t contentsVersion() const { return contentsVersion_; }
+
+ private:
+  // Lists the names that hold the filter's text and selects the entry named `keep`, else the
+  // first.
+  void Refilter(const std::string& keep);
+  void Describe();
+
+  Contents contents_;
+  std::vector<std::string> lowered_;  // the names in lower case, for the filter
+  std::vector<std::size_t> shown_;
+  std::uint64_t contentsVersion_ = 0;
+};
+
+}  // namespace yfe

@@ -1,0 +1,66 @@
+#include "textures/Archives.h"
+
+namespace yfe {
+
+namespace {
+
+constexpr std::uint64_t kHeaderSize = 12, kWadEntry = 32, kPakEntry = 64;
+
+Outcome ReadHeader(const ByteSource& file, std::string& header) {
+  if (file.size() < kHeaderSize) return Outcome::Failure(file.name(), "too short for a header");
+  return file.Read(0, kHeaderSize, header);
+}
+
+// The directory's bytes once its place is known to lie inside the file.
+Outcome ReadTable(const ByteSource& file, std::uint64_t offset, std::uint64_t length, std::string& table) {
+  if (!InsideBytes(offset, length, file.size()))
+    return Outcome::Failure(file.name(), "its directory lies outside the file");
+  return file.Read(offset, length, table);
+}
+
+}  // namespace
+
+Outcome ReadWadDirectory(const ByteSource& file, WadDirectory& directory) {
+  std::string header, table;
+  if (Outcome read = ReadHeader(file, header); !read) return read;
+  std::string_view magic = std::string_view(header).substr(0, 4);
+  if (magic != "WAD2" && magic != "WAD3") return Outcome::Failure(file.name(), "not a WAD2 or WAD3 file");
+  directory.wad3 = magic == "WAD3";
+  auto count = static_cast<std::int32_t>(U32At(header, 4));
+  std::uint64_t offset = U32At(header, 8);
+  if (count < 0) return Outcome::Failure(file.name(), "its lump count is negative");
+  if (Outcome read = ReadTable(file, offset, std::uint64_t(count) * kWadEntry, table); !read) return read;
+  directory.lumps.clear();
+  directory.lumps.reserve(static_cast<std::size_t>(count));
+  for (std::size_t at = 0; at < table.size(); at += kWadEntry) {
+    std::string_view entry = std::string_view(table).substr(at, kWadEntry);
+    directory.lumps.push_back({FieldText(entry.substr(16, 16)), U32At(entry, 0), U32At(entry, 4),
+                               static_cast<unsigned char>(entry[12]), static_cast<unsigned char>(entry[13])});
+  }
+  return Outcome::Success();
+}
+
+Outcome ReadPakDirectory(const ByteSource& file, std::vector<PakMember>& members) {
+  std::string header, table;
+  if (Outcome read = ReadHeader(file, header); !read) return read;
+  if (std::string_view(header).substr(0, 4) != "PACK") return Outcome::Failure(file.name(), "not a PAK file");
+  std::uint64_t offset = U32At(header, 4), length = U32At(header, 8);
+  if (length % kPakEntry != 0) return Outcome::Failure(file.name(), "its directory is not a whole number of entries");
+  if (Outcome read = ReadTable(file, offset, length, table); !read) return read;
+  members.clear();
+  members.reserve(static_cast<std::size_t>(length / kPakEntry));
+  for (std::size_t at = 0; at < table.size(); at += kPakEntry) {
+    std::string_view entry = std::string_view(table).substr(at, kPakEntry);
+    members.push_back({FieldText(entry.substr(0, 56)), U32At(entry, 56), U32At(entry, 60)});
+  }
+  return Outcome::Success();
+}
+
+Outcome ReadEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length, std::string& bytes) {
+  if (!InsideBytes(offset, length, file.size()))
+    return Outcome::Failure(file.name(), "the entry at " + std::to_string(offset) + " of " + std::to_string(length) +
+                                             " bytes lies outside the file");
+  return file.Read(offset, length, bytes);
+}
+
+}  // namespace yfe

@@ -1,0 +1,141 @@
+#include "textures/PaletteLookup.h"
+
+#include <set>
+
+#include "common/TextProcs.h"
+#include "textures/Archives.h"
+
+namespace fs = std::filesystem;
+
+namespace yfe {
+
+namespace {
+
+class Search {
+ public:
+  Search(const DosDriveView& drives, PaletteGame game) : drives_(drives), game_(game), member_(PaletteMember(game)) {}
+
+  void Source(const std::string& text);
+  FoundPalette result;
+
+ private:
+  void InWad(const fs::path& wad);
+  void InPak(const fs::path& pak);
+  void InGameFolder(const fs::path& folder);
+  bool FirstVisit(const fs::path& place) { return visited_.insert(place.lexically_normal()).second; }
+  // The user's form of a host path: its DOS path on a mapped drive.
+  std::string Shown(const fs::path& host) const { return drives_.ToDos(host).value_or(host.string()); }
+  // Takes a palette from `bytes`; a palette that does not read is noted and passed over.
+  void Take(std::string_view bytes, const std::string& from);
+
+  const DosDriveView& drives_;
+  PaletteGame game_;
+  std::string member_;
+  std::set<fs::path> visited_;
+};
+
+// The folder of a source text as the refresh takes it: the text up to its last separator.
+std::optional<fs::path> SourceFolder(const DosDriveView& drives, std::string text) {
+  ReplaceAll(text, "/", "\\");
+  std::string name;
+  SplitPath(text, name);
+  if (text.empty()) return std::nullopt;
+  auto host = drives.Resolve(text);
+  if (!host || !drives.IsDirectory(host->string())) return std::nullopt;
+  return host;
+}
+
+// The game folder of a folder of textures: the one above its nearest "textures" folder, or the
+// folder itself.
+fs::path GameFolderOf(const fs::path& folder) {
+  for (fs::path at = folder; at.has_relative_path(); at = at.parent_path()) {
+    if (at.filename().empty()) continue;
+    if (EqualsNoCase(at.filename().string(), "textures")) return at.parent_path();
+  }
+  return folder;
+}
+
+}  // namespace
+
+const char* PaletteMember(PaletteGame game) { return game == PaletteGame::Quake ? "gfx/palette.lmp" : "pics/colormap.pcx"; }
+
+std::string FoundPalette::Note(PaletteGame game) const {
+  if (found) return "Colours from " + from;
+  std::string note = std::string("No ") + (game == PaletteGame::Quake ? "Quake" : "Quake 2") + " palette (" +
+                     PaletteMember(game) + ") was found, so the pictures are grey.";
+  if (lookedIn.empty()) return note + " There was nowhere to look.";
+  std::string places;
+  for (const auto& place : lookedIn) places += (places.empty() ? "" : "; ") + place;
+  return note + " Looked in: " + places;
+}
+
+void Search::Take(std::string_view bytes, const std::string& from) {
+  Palette palette;
+  Outcome read = game_ == PaletteGame::Quake ? PaletteFromLmp(bytes, palette) : PaletteFromPcx(bytes, palette);
+  if (!read) {
+    result.lookedIn.back() += " (" + from + " does not read: " + read.reason() + ")";
+    return;
+  }
+  result = {true, palette, from, std::move(result.lookedIn)};
+}
+
+void Search::Source(const std::string& text) {
+  if (result.found || text.empty()) return;
+  auto host = drives_.Resolve(text);
+  if (host && drives_.IsFile(host->string()) && EndsWithNoCase(text, ".pak")) {
+    InPak(*host);
+    if (!result.found) InGameFolder(host->parent_path());
+  } else if (host && drives_.IsFile(host->string()) && EndsWithNoCase(text, ".wad")) {
+    if (game_ == PaletteGame::Quake) InWad(*host);
+    if (!result.found) InGameFolder(host->parent_path());
+  } else if (auto folder = SourceFolder(drives_, text)) {
+    InGameFolder(GameFolderOf(*folder));
+  }
+}
+
+void Search::InWad(const fs::path& wad) {
+  if (!FirstVisit(wad)) return;
+  result.lookedIn.push_back("the PALETTE lump of " + Shown(wad));
+  FileBytes file(wad, Shown(wad));
+  WadDirectory directory;
+  if (!file.Open() || !ReadWadDirectory(file, directory)) return;
+  for (const WadLump& lump : directory.lumps) {
+    if (lump.name != "PALETTE" || lump.type != kLumpPalette) continue;
+    std::string bytes;
+    if (ReadEntry(file, lump.offset, lump.size, bytes)) Take(bytes, "the PALETTE lump of " + Shown(wad));
+    return;
+  }
+}
+
+void Search::InPak(const fs::path& pak) {
+  if (result.found || !FirstVisit(pak)) return;
+  result.lookedIn.push_back(Shown(pak));
+  FileBytes file(pak, Shown(pak));
+  std::vector<PakMember> members;
+  if (!file.Open() || !ReadPakDirectory(file, members)) return;
+  for (const PakMember& member : members) {
+    if (!EqualsNoCase(member.path, member_)) continue;
+    std::string bytes;
+    if (ReadEntry(file, member.offset, member.length, bytes)) Take(bytes, member_ + " in " + Shown(pak));
+    return;
+  }
+}
+
+void Search::InGameFolder(const fs::path& folder) {
+  if (result.found || !FirstVisit(folder)) return;
+  result.lookedIn.push_back(Shown(folder));
+  if (auto loose = drives_.Resolve((folder / member_).string())) {
+    if (auto bytes = drives_.ReadFile(loose->string())) Take(*bytes, Shown(*loose));
+    if (result.found) return;
+  }
+  for (const DirEntry& entry : drives_.List(folder.string()))
+    if (!entry.isDirectory && EndsWithNoCase(entry.name, ".pak")) InPak(folder / entry.name);
+}
+
+FoundPalette FindPalette(const DosDriveView& drives, PaletteGame game, const std::vector<std::string>& sources) {
+  Search search(drives, game);
+  for (const std::string& source : sources) search.Source(source);
+  return std::move(search.result);
+}
+
+}  // namespace yfe

@@ -1,0 +1,203 @@
+#include "textures/TextureCatalog.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "common/TextProcs.h"
+#include "model/App.h"
+#include "textures/Archives.h"
+#include "textures/DirDiver.h"
+#include "textures/Textures.h"
+
+namespace fs = std::filesystem;
+
+namespace yfe {
+
+namespace {
+
+constexpr std::size_t kMostEntries = ListBox::kCapacity;
+
+std::string Hex(unsigned value) {
+  const char* digits = "0123456789ABCDEF";
+  return std::string("0x") + digits[(value >> 4) & 15] + digits[value & 15];
+}
+
+CatalogBuild Problem(std::string problem) { return {nullptr, std::move(problem)}; }
+
+TextureCatalog::Entry MakeEntry(std::string name, std::size_t file, std::uint64_t offset, std::uint64_t length) {
+  TextureCatalog::Entry entry;
+  entry.name = std::move(name);
+  entry.file = file;
+  entry.offset = offset;
+  entry.length = length;
+  return entry;
+}
+
+// The source's file, found and opened; empty `problem` on success.
+std::optional<FileBytes> OpenSource(const DosDriveView& drives, const std::string& source, std::string& problem) {
+  auto host = drives.Resolve(source);
+  if (!host || !drives.IsFile(host->string())) {
+    problem = "Cannot find the file " + source;
+    return std::nullopt;
+  }
+  FileBytes file(*host, source);
+  if (Outcome opened = file.Open(); !opened) {
+    problem = "Cannot read " + opened.Describe();
+    return std::nullopt;
+  }
+  return file;
+}
+
+// A lump of a WAD file: Quake's mip textures are type 0x44, Half-Life's 0x43.
+TextureCatalog::Entry LumpEntry(const WadLump& lump, std::string name) {
+  TextureCatalog::Entry entry = MakeEntry(std::move(name), 0, lump.offset, lump.size);
+  if (lump.type == kLumpQuakeMip) entry.format = TextureFormat::QuakeMip;
+  else if (lump.type == kLumpHalfLifeMip) entry.format = TextureFormat::HalfLifeMip;
+  else {
+    entry.decodable = false;
+    entry.whyNot = "its lump type " + Hex(lump.type) + " is not a mip texture";
+  }
+  if (entry.decodable && lump.compression != 0) {
+    entry.decodable = false;
+    entry.whyNot = "its lump is compressed";
+  }
+  return entry;
+}
+
+CatalogBuild WadCatalog(const DosDriveView& drives, const std::string& source) {
+  std::string problem;
+  auto file = OpenSource(drives, source, problem);
+  if (!file) return Problem(problem);
+  WadDirectory directory;
+  if (Outcome read = ReadWadDirectory(*file, directory); !read) return Problem("Cannot read " + read.Describe());
+  auto catalog = std::make_shared<TextureCatalog>();
+  catalog->game = PaletteGame::Quake;
+  catalog->ownPalettes = directory.wad3;
+  catalog->files().push_back(file->host());
+  catalog->entries().reserve(std::min(directory.lumps.size(), kMostEntries));
+  std::string name;
+  for (const WadLump& lump : directory.lumps) {
+    if (catalog->entries().size() >= kMostEntries) break;
+    if (WadLineName(lump.name, name)) catalog->entries().push_back(LumpEntry(lump, name));
+  }
+  return {catalog, {}};
+}
+
+CatalogBuild PakCatalog(const DosDriveView& drives, const std::string& source) {
+  std::string problem;
+  auto file = OpenSource(drives, source, problem);
+  if (!file) return Problem(problem);
+  std::vector<PakMember> members;
+  if (Outcome read = ReadPakDirectory(*file, members); !read) return Problem("Cannot read " + read.Describe());
+  auto catalog = std::make_shared<TextureCatalog>();
+  catalog->game = PaletteGame::Quake2;
+  catalog->files().push_back(file->host());
+  catalog->entries().reserve(std::min(members.size(), kMostEntries));
+  std::string name;
+  for (const PakMember& member : members) {
+    if (catalog->entries().size() >= kMostEntries) break;
+    if (!PakLineName(member.path, name)) continue;
+    TextureCatalog::Entry entry = MakeEntry(name, 0, member.offset, member.length);
+    if (!EndsWithNoCase(member.path, ".wal")) {
+      entry.decodable = false;
+      entry.whyNot = "not a .WAL file: " + member.path;
+    }
+    catalog->entries().push_back(std::move(entry));
+  }
+  return {catalog, {}};
+}
+
+// The .WAL files below the folder that the text names, walked as the refresh walks it.
+CatalogBuild FolderCatalog(App& app, std::string text) {
+  const std::string source = text;
+  ReplaceAll(text, "/", "\\");
+  std::string file;
+  SplitPath(text, file);
+  auto host = text.empty() ? std::nullopt : app.drives().Resolve(text);
+  if (!host || !app.drives().IsDirectory(host->string())) return Problem("No readable folder: " + source);
+  DirWalk walk(app, text, *host);
+  walk.RecordFiles();
+  walk.Run();
+  auto catalog = std::make_shared<TextureCatalog>();
+  catalog->game = PaletteGame::Quake2;
+  catalog->files() = std::move(walk.files());
+  const auto& names = walk.names();
+  catalog->entries().reserve(catalog->files().size());
+  for (std::size_t i = 0; i < catalog->files().size(); ++i) {
+    TextureCatalog::Entry entry = MakeEntry(names[i], i, 0, 0);
+    entry.wholeFile = true;
+    catalog->entries().push_back(std::move(entry));
+  }
+  return {catalog, {}};
+}
+
+}  // namespace
+
+std::vector<std::string> TextureCatalog::Names() const {
+  std::vector<std::string> names;
+  names.reserve(entries_.size());
+  for (const Entry& entry : entries_) names.push_back(entry.name);
+  return names;
+}
+
+void TextureCatalog::Sort() {
+  // The entries are large: their order is found on the list's small sort keys and applied once.
+  struct Keyed {
+    std::uint64_t key;
+    std::uint32_t index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    keyed.push_back({ListBox::SortKey(entries_[i].name), static_cast<std::uint32_t>(i)});
+  std::stable_sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : ListBox::SortsBefore(entries_[a.index].name, entries_[b.index].name);
+  });
+  std::vector<Entry> sorted;
+  sorted.reserve(entries_.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(entries_[k.index]));
+  entries_ = std::move(sorted);
+}
+
+Outcome TextureCatalog::ReadBytes(const Entry& entry, std::string& bytes) const {
+  FileBytes file(files_.at(entry.file), files_.at(entry.file).string());
+  if (Outcome opened = file.Open(); !opened) return opened;
+  if (entry.wholeFile) return file.Read(0, file.size(), bytes);
+  return ReadEntry(file, entry.offset, entry.length, bytes);
+}
+
+Outcome TextureCatalog::Thumbnail(std::size_t index, int side, Picture& picture) const {
+  if (index >= entries_.size()) return Outcome::Failure("", "no such texture");
+  const Entry& entry = entries_[index];
+  if (!entry.decodable) return Outcome::Failure(entry.name, entry.whyNot);
+  std::string bytes;
+  if (Outcome read = ReadBytes(entry, bytes); !read) return Outcome::Failure(entry.name, read.Describe());
+  ParsedTexture texture;
+  if (Outcome parsed = ParseTexture(bytes, entry.format, texture); !parsed)
+    return Outcome::Failure(entry.name, parsed.reason());
+  int level = texture.LevelFor(side);
+  picture.width = texture.LevelWidth(level);
+  picture.height = texture.LevelHeight(level);
+  picture.fullWidth = texture.width;
+  picture.fullHeight = texture.height;
+  picture.argb.resize(texture.LevelPixels(level));
+  DecodeLevel(bytes, texture, level, palette, picture.argb.data());
+  return Outcome::Success();
+}
+
+CatalogBuild BuildTextureCatalog(App& app, const std::string& source) {
+  std::string ending = ToUpper(source.size() > 4 ? std::string_view(source).substr(source.size() - 4) : source);
+  CatalogBuild build;
+  if (app.frmMain.GameEngine.text() != "Quake 2") {
+    if (ending != ".WAD") return Problem("Under Quake, only WAD files list textures: " + source);
+    build = WadCatalog(app.drives(), source);
+  } else if (ending == ".PAK") {
+    build = PakCatalog(app.drives(), source);
+  } else {
+    build = FolderCatalog(app, source);
+  }
+  if (build.catalog) build.catalog->Sort();
+  return build;
+}
+
+}  // namespace yfe
