@@ -1,6 +1,7 @@
 #include "gui/Binders.h"
 
 #include <QApplication>
+#include <QMetaObject>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -15,6 +16,42 @@ void SyncCommon(QWidget* widget, const Control& control, const FormLayout& layou
   widget->setVisible(control.visible());
 }
 
+constexpr const char* kInOwnSignal = "yfeInOwnSignal";
+constexpr const char* kSyncPending = "yfeSyncPending";
+
+// Marks the widget as inside one of its own change signals while the model takes the change.
+class OwnSignal {
+ public:
+  explicit OwnSignal(QWidget* widget) : widget_(widget), was_(widget->property(kInOwnSignal).toBool()) {
+    widget_->setProperty(kInOwnSignal, true);
+  }
+  ~OwnSignal() { widget_->setProperty(kInOwnSignal, was_); }
+  OwnSignal(const OwnSignal&) = delete;
+  OwnSignal& operator=(const OwnSignal&) = delete;
+
+ private:
+  QWidget* widget_;
+  bool was_;
+};
+
+// Mirrors the control at once, or, while the widget is inside its own change signal, right after
+// it: refilling or re-texting a line edit from inside its textChanged re-enters its text layout.
+void SyncNowOrLater(QWidget* widget, const std::function<void()>& sync) {
+  if (!widget->property(kInOwnSignal).toBool()) {
+    sync();
+    return;
+  }
+  if (widget->property(kSyncPending).toBool()) return;
+  widget->setProperty(kSyncPending, true);
+  QMetaObject::invokeMethod(
+      widget,
+      [widget, sync] {
+        widget->setProperty(kSyncPending, false);
+        sync();
+      },
+      Qt::QueuedConnection);
+}
+
 // Names the widget, places it, and mirrors the control now and after every change.
 template <class W>
 W* Bind(W* widget, Control& control, FormLayout& layout, int measure, std::function<void()> sync) {
@@ -23,8 +60,10 @@ W* Bind(W* widget, Control& control, FormLayout& layout, int measure, std::funct
   const FormLayout* at = &layout;
   Control* model = &control;
   auto all = [widget, model, at, sync] {
-    SyncCommon(widget, *model, *at);
-    if (sync) sync();
+    SyncNowOrLater(widget, [widget, model, at, sync] {
+      SyncCommon(widget, *model, *at);
+      if (sync) sync();
+    });
   };
   all();
   WhileAlive(widget, control, all);
@@ -134,9 +173,10 @@ QLineEdit* MakeTextBox(QWidget* parent, TextBox& box, FormLayout& layout) {
       widget->setProperty("selectionVersion", box.selectionVersion());
     }
   };
-  QObject::connect(widget, &QLineEdit::textChanged, widget, [&box, sync](const QString& text) {
+  QObject::connect(widget, &QLineEdit::textChanged, widget, [widget, &box, sync](const QString& text) {
+    OwnSignal inside(widget);
     box.setText(S(box, text));
-    sync();
+    SyncNowOrLater(widget, sync);  // the model may refuse or change the text
   });
   new FocusOutWatcher(widget, [&box] { box.LostFocus(); });
   return Bind(widget, box, layout, kHeight, sync);
@@ -183,13 +223,14 @@ DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layou
   widget->onDropDown = [&list] { list.DropDown(); };
   auto sync = [widget, &list, editable] {
     QSignalBlocker block(widget);
+    // Refilling the list clears the edit field: that is no change of the user's text.
+    QSignalBlocker blockEdit(editable ? widget->lineEdit() : nullptr);
     SyncEntries(widget, list, [widget](const QStringList& entries) {
       widget->clear();
       widget->addItems(entries);
     });
     if (widget->currentIndex() != list.listIndex()) widget->setCurrentIndex(list.listIndex());
     if (editable) {
-      QSignalBlocker blockEdit(widget->lineEdit());
       QString text = Q(list, list.text());
       if (widget->lineEdit()->text() != text) widget->lineEdit()->setText(text);
       ApplyBackground(widget, list.background());
@@ -205,9 +246,10 @@ DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layou
     sync();
   });
   if (editable)
-    QObject::connect(widget->lineEdit(), &QLineEdit::textChanged, widget, [&list, sync](const QString& text) {
+    QObject::connect(widget->lineEdit(), &QLineEdit::textChanged, widget, [widget, &list, sync](const QString& text) {
+      OwnSignal inside(widget);
       list.setText(S(list, text));
-      sync();
+      SyncNowOrLater(widget, sync);
     });
   return Bind(widget, list, layout, measure, sync);
 }
