@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dosbox nasm xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
-  hyperfine time imagemagick fonts-dejavu-core xdotool ccache
+  hyperfine time imagemagick fonts-dejavu-core xdotool ccache openbox x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

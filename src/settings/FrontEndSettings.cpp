@@ -20,16 +20,16 @@ void SaveAllSettings(App& app) {
   WriteSetting(store, "Init", "Driver", main.txtDriver.text());
   WriteSetting(store, "Init", "UseProfiles", main.UseProfiles.value());
   WriteSetting(store, "Profiles", "Default", app.state.DefaultProfileIndex);
-  std::string failed;
-  if (main.AssociateFiles.value() == 1) {
-    failed = app.ports.association.AssociateMapFiles();
-  } else if (ToInt16(LeadingNumber(ReadSetting(store, "Init", "MAPFiles", 0))) == 1) {
-    failed = app.ports.association.UnassociateMapFiles();
-  }
+  // The desktop's tools may take a while: the association is made in the background where the
+  // platform can, and a failure is told when it is known.
+  bool associate = main.AssociateFiles.value() == 1;
+  if (associate || ToInt16(LeadingNumber(ReadSetting(store, "Init", "MAPFiles", 0))) == 1)
+    app.ports.association.ApplyInBackground(associate, [&app](const std::string& failed) {
+      if (!failed.empty()) app.dialogs().MessageBox(failed, "Yelto_fe", MsgIcon::Warning, MsgButtons::OK);
+    });
   WriteSetting(store, "Init", "MAPFiles", main.AssociateFiles.value());
   SaveDriveTable(store, app.drives().table());
   SaveDosBoxSettings(app);
-  if (!failed.empty()) app.dialogs().MessageBox(failed, "Yelto_fe", MsgIcon::Warning, MsgButtons::OK);
 }
 
 }  // namespace yfe
