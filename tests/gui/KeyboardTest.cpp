@@ -244,8 +244,8 @@ TEST(Keyboard, EnterInTheDeleteQuestionIsNo) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), "Confirm Delete");
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
-    EXPECT_EQ(QApplication::focusWidget(), box->button(QMessageBox::No)) << "the focus is on No";
-    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->focusWidget(), box->button(QMessageBox::No)) << "the focus is on No";
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
   });
   w.m.cmdProfiles.Click();
   w.m.menuDelete.Click();
