@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks of the texture lister, in one run: --list-textures on a PAK and a WAD2 against the
 # floor (bench_floor), and on a .WAL tree against find; peak memory with /usr/bin/time -v; the
-# drop-down fill against the core's sort. Usage: bench/run.sh [build folder] (default build-bench).
+# drop-down fill against the core's sort; a save of the settings with and without the .map
+# association against its file writes alone. Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -45,3 +46,4 @@ a=$(rss "$fe" --list-textures "$data/wal/" --game "Quake 2") b=$(rss find "$data
 echo "tree  peak memory: lister $((a / 1024)) MB, find $((b / 1024)) MB, difference $(((a - b) / 1024)) MB"
 
 "$build"/bench_combo
+"$build"/bench_save

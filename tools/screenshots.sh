@@ -95,6 +95,11 @@ for i in 0 1 2 3 4 5; do
   shot "1$i-panel-${names[$i]}"
 done
 panel 0
+xdotool key shift+Tab shift+Tab      # from the category list back to the profile button
+xdotool key Return                   # its menu from the keyboard, at its first item
+shot 29-profile-menu-keyboard
+xdotool key Escape
+sleep 0.5
 click 3847 217                       # the profile button and its menu
 shot 20-profile-menu
 xdotool key Down Return              # "New": the New Profile dialog
@@ -106,6 +111,11 @@ click 2400 1200 3
 shot 21-other-settings-menu
 xdotool key Down Return              # "New": the edit-setting dialog
 window "Edit Setting" >/dev/null && shot 28-edit-setting
+xdotool key Escape
+sleep 0.5
+click 2400 1000                      # the first row, then the list's menu from the keyboard
+xdotool key Menu
+shot 30-other-settings-menu-keyboard
 xdotool key Escape
 sleep 0.5
 panel 2                              # the editor's file dialog
