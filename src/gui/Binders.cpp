@@ -55,8 +55,6 @@ void ApplyBackground(QWidget* widget, ColourRole role) {
 QLabel* MakeLabel(QWidget* parent, Control& label, FormLayout& layout, Qt::Alignment alignment) {
   auto* widget = new QLabel(parent);
   widget->setAlignment(alignment | Qt::AlignTop);
-  // A right-aligned label ends before the box it names, not on its edge.
-  if (alignment & Qt::AlignRight) widget->setIndent(widget->fontMetrics().averageCharWidth());
   return Bind(widget, label, layout, kBoth, [widget, &label] { widget->setText(Q(label.caption())); });
 }
 

@@ -24,19 +24,20 @@ SplashView::SplashView(FormModel& model) : QWidget(nullptr, Qt::SplashScreen | Q
   layout_.Apply(scale);
   setFixedSize(scale.size(3075, 765));
   if (auto* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
-  model_.onVisibleChanged = [this](bool) { Follow(); };
+  model_.onVisibleChanged = [this](bool) { Follow(true); };
   qApp->installEventFilter(this);
 }
 
-// Shown while the model says so and no modal window is showing.
-void SplashView::Follow() {
+// Shown while the model says so and no modal window is showing. `paintNow` lets the window
+// system map and paint it at once (start-up runs before the event loop); not from inside another
+// window's showing or hiding, where it waits for the next turn of events.
+void SplashView::Follow(bool paintNow) {
   std::erase_if(modals_, [](const QPointer<QWidget>& modal) { return !modal || !modal->isVisible(); });
   bool shown = model_.visible() && modals_.empty();
   if (shown == isVisible()) return;
   if (!shown) return hide();
   show();
-  // Start-up runs before the event loop: let the window system map and paint the splash now.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (paintNow) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool SplashView::eventFilter(QObject* watched, QEvent* event) {
@@ -46,7 +47,7 @@ bool SplashView::eventFilter(QObject* watched, QEvent* event) {
   if (!window || window == this || !window->isWindow() || !window->isModal()) return false;
   std::erase(modals_, window);
   if (type == QEvent::Show) modals_.emplace_back(window);
-  Follow();
+  Follow(false);
   return false;
 }
 

@@ -19,7 +19,7 @@ class SplashView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Follow();
+  void Follow(bool paintNow);
   FormModel& model_;
   FormLayout layout_;
   Control frame_{"Label1", "Starting Yelto FE...", {0, 0, 3075, 765}};

@@ -82,7 +82,8 @@ class FrmMain : public FormModel {
   Button cmdBrowseDriver{"cmdBrowseDriver", "...", {2700, 1680, 315, 315}};
 
   // Panel 2, "File Options".
-  Label Label7{"Label7", "&Commandline:", {90, 240, 1065, 255}};
+  // Right-aligned labels end 75 twips before their boxes, so that their texts do not touch them.
+  Label Label7{"Label7", "&Commandline:", {90, 240, 1005, 255}};
   // The two path boxes reach to the "..." buttons at the panel's right side, so that a path fits.
   TextBox txtCommandline{"txtCommandline", {1170, 210, 3225, 285},
                          "The fully qualified path to the executable file for the version of Yelto you wish to run"};
@@ -138,8 +139,9 @@ class FrmMain : public FormModel {
   static constexpr const char* kSensitivityTooltip =
       "Sets sensitivity of the mouse.  A value of 1.0 is the standard sensitivity, 2.0 doubles the sensitivity, .5 "
       "halves the sensitivity, and so on.";
-  Label lblSensitivityX{"lblSensitivityX", "Senitivity(&X)", {150, 240, 885, 255}};
-  Label lblSensitivityY{"lblSensitivityY", "Senitivity(&Y)", {150, 570, 885, 255}};
+  // Right-aligned, ending 75 twips before their boxes.
+  Label lblSensitivityX{"lblSensitivityX", "Senitivity(&X)", {90, 240, 885, 255}};
+  Label lblSensitivityY{"lblSensitivityY", "Senitivity(&Y)", {90, 570, 885, 255}};
   TextBox txtSensitivity_X{"txtSensitivity_X", {1050, 210, 480, 255}, kSensitivityTooltip};
   TextBox txtSensitivity_Y{"txtSensitivity_Y", {1050, 540, 480, 255}, kSensitivityTooltip};
   SpinButtons UpDown5{"UpDown5", "", {1530, 210, 195, 255}};

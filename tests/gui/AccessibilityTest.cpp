@@ -221,7 +221,7 @@ TEST(Accessibility, LabelsSitOnTheirFieldsLinesWithoutTouchingThemAndPathsFit) {
     EXPECT_TRUE(label->alignment() & Qt::AlignVCenter) << what;
     QString words = label->text().remove(QLatin1Char('&'));
     int textWidth = label->fontMetrics().horizontalAdvance(words);
-    int textRight = label->alignment() & Qt::AlignRight ? l.right() - label->indent() : l.left() + textWidth;
+    int textRight = label->alignment() & Qt::AlignRight ? l.right() - std::max(0, label->indent()) : l.left() + textWidth;
     EXPECT_GE(f.left() - textRight, 3) << what << " touches its field";
   }
   EXPECT_GE(checked, 20);
