@@ -70,10 +70,9 @@ void SetAccessibleName(QWidget* widget, const QString& name) {
 QLabel* LabelFor(QLabel* label, QWidget* field, FormLayout& layout) {
   label->setBuddy(field);
   SetAccessibleName(field, PlainCaption(label->text()));
-  if (layout.PairLabel(label, field)) {
+  // On the field's row it is placed there by the layout's Apply, centred on the field's line.
+  if (layout.PairLabel(label, field))
     label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
-    layout.Place(label, {});  // placed for real by the layout's next Apply
-  }
   return label;
 }
 
