@@ -3,7 +3,8 @@
 # floor (bench_floor), and on a .WAL tree against find; peak memory with /usr/bin/time -v; the
 # drop-down fill against the core's sort; the window's start to its map event against a bare Qt
 # window under Xvfb; the texture browser against reading the names alone and its memory over the
-# names-only listing; decoding a texture against copying its pixels through the palette.
+# names-only listing; decoding a texture against copying its pixels through the palette; a save of
+# the settings with and without the .map association against its file writes alone.
 # Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -102,3 +103,4 @@ for side in (64, 256):
     floor, decode = median[f"Floor/{side}"], median[f"Decode/{side}"]
     print(f"{side:3} x {side:<3} decode {decode / 1000:7.2f} us  floor {floor / 1000:7.2f} us  ratio {decode / floor:.2f}")
 PY
+"$build"/bench_save

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dosbox nasm xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
   hyperfine time imagemagick fonts-dejavu-core xdotool ccache locales
-  librsvg2-bin appstream lintian dpkg-dev file man-db qt6-wayland libx11-dev
+  librsvg2-bin appstream lintian dpkg-dev file man-db qt6-wayland libx11-dev openbox x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real front end under Xvfb on a prepared temporary home and saves a PNG of every
-# panel of the main window and of every dialog into a folder (default: build/screenshots).
+# Starts the real front end under Xvfb and the openbox window manager (as on a desktop: windows
+# framed, stacked and focused by a real window manager) on a prepared temporary home, and saves
+# a PNG of every panel of the main window and of every dialog, at scale 1 into a folder (default:
+# build/screenshots) and at scale 2 (QT_SCALE_FACTOR=2, a high-DPI screen) into its "x2" folder.
 #   tools/screenshots.sh [output-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -77,6 +79,7 @@ cat > "$work/session.sh" <<'SESSION'
 set -u
 out=$1 program=$2 work=$3
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C.UTF-8
+mkdir -p "$out"
 
 shot() {  # $1: name; the screen with the black around the windows cut away
   sleep 0.6
@@ -107,9 +110,9 @@ panel() {  # $1: index in the category list, chosen with the keyboard from its f
   for _ in $(seq "$1"); do xdotool key Down; done
 }
 
-# First run without the editor: the splash behind the first warning, then the folder picker.
+# First run without the editor: the first warning (the splash steps aside), then the folder picker.
 HOME=$work/bare XDG_CONFIG_HOME=$work/bare/config XDG_DATA_HOME=$work/bare/data "$program" & pid=$!
-window "Initialization Error" >/dev/null && shot 01-splash-and-missing-editor
+window "Initialization Error" >/dev/null && shot 01-missing-editor
 xdotool key Return
 window "Select Directory" >/dev/null && shot 02-folder-picker
 xdotool key Escape
@@ -136,6 +139,11 @@ if window Textures >/dev/null; then
   xdotool key Escape
   sleep 0.5
 fi
+xdotool key shift+Tab shift+Tab      # from the category list back to the profile button
+xdotool key Return                   # its menu from the keyboard, at its first item
+shot 31-profile-menu-keyboard
+xdotool key Escape
+sleep 0.5
 click 3847 217                       # the profile button and its menu
 shot 20-profile-menu
 xdotool key Down Return              # "New": the New Profile dialog
@@ -149,8 +157,13 @@ xdotool key Down Return              # "New": the edit-setting dialog
 window "Edit Setting" >/dev/null && shot 28-edit-setting
 xdotool key Escape
 sleep 0.5
+click 2400 1000                      # the first row, then the list's menu from the keyboard
+xdotool key Menu
+shot 30-other-settings-menu-keyboard
+xdotool key Escape
+sleep 0.5
 panel 2                              # the editor's file dialog
-click 5257 817
+click 6097 817
 window "Yelto Commandline" >/dev/null && shot 22-file-dialog
 xdotool key Escape
 sleep 0.5
@@ -180,9 +193,14 @@ wait $pid 2>/dev/null
 exit 0
 SESSION
 
-prepare_home "$work/home" with-editor
-prepare_home "$work/bare" without-editor
-rm -rf "$out"/*.png
-xvfb-run -a -s "-screen 0 1280x1024x24" timeout 120 bash "$work/session.sh" "$out" "$program" "$work" 2>&1 \
-  | grep -v -e XDG_RUNTIME_DIR -e '^$' || true
-ls "$out"
+rm -rf "$out"/*.png "$out"/x2
+for scale in 1 2; do
+  rm -rf "$work/home" "$work/bare"
+  prepare_home "$work/home" with-editor
+  prepare_home "$work/bare" without-editor
+  folder=$out
+  [ "$scale" = 1 ] || folder=$out/x$scale
+  QT_SCALE_FACTOR=$scale timeout 180 tools/under-openbox.sh --screen 2560x2048x24 \
+    bash "$work/session.sh" "$folder" "$program" "$work" 2>&1 | grep -v -e XDG_RUNTIME_DIR -e '^$' || true
+done
+ls "$out" "$out/x2"

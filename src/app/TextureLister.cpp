@@ -18,7 +18,8 @@ constexpr const char* kUsage =
 class ConsoleDialogs : public Dialogs {
  public:
   explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
-  MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons) override {
+  MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons,
+                       MsgKeys = {}) override {
     err_ << "yelto_fe: " << (title == "Yelto_fe" ? "" : title + " ") << text << '\n';
     if (text != kListFullMessage) failed = true;
     return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;

@@ -86,6 +86,9 @@ void WireOtherSettings(App& app) {
   FrmMain& m = app.frmMain;
   m.OtherSettingsList.onMouseDown = [&app](int button) { OtherSettingsMouseDown(app, button); };
   m.OtherSettingsList.onAfterLabelEdit = [&app](int) { OtherSettingKeyEdited(app); };
+  m.OtherSettingsList.onMenuKey = [&app] { OtherSettingsMenu(app); };
+  m.OtherSettingsList.onDeleteKey = [&app] { OtherSettingDelete(app); };
+  m.OtherSettingsList.onEnterKey = [&app] { OtherSettingChange(app); };
   m.menuOtherNew.onClick = [&app] { OtherSettingNew(app); };
   m.menuOtherChange.onClick = [&app] { OtherSettingChange(app); };
   m.menuOtherDelete.onClick = [&app] { OtherSettingDelete(app); };
@@ -116,6 +119,8 @@ void WireDosBoxPanel(App& app) {
   m.cmdChangeDrive.onClick = [&app] { ChangeDrive(app); };
   m.cmdRemoveDrive.onClick = [&app] { RemoveDrive(app); };
   m.DriveList.onAfterLabelEdit = [&app](int index) { RenameDrive(app, index); };
+  m.DriveList.onDeleteKey = [&app] { RemoveDrive(app); };
+  m.DriveList.onEnterKey = [&app] { ChangeDrive(app); };
 }
 
 // The dialogs: the folder picker, the edit-setting dialog and the New Profile dialog.

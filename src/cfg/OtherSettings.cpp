@@ -10,13 +10,16 @@ constexpr int kRightButton = 2;
 }
 
 void OtherSettingsMouseDown(App& app, int button) {
-  if (button != kRightButton) return;
+  if (button == kRightButton) OtherSettingsMenu(app);
+}
+
+void OtherSettingsMenu(App& app) {
   FrmMain& main = app.frmMain;
   bool hasRows = main.OtherSettingsList.count() > 0;
   main.menuOtherNew.setEnabled(true);
   main.menuOtherDelete.setEnabled(hasRows);
   main.menuOtherChange.setEnabled(hasRows);
-  // The view opens the menu at the mouse pointer.
+  // The view opens the menu at the mouse pointer, or at the selected row for the keyboard.
   main.menuOtherSettings.Show(0, 0);
 }
 

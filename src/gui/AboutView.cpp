@@ -38,7 +38,7 @@ AboutView::AboutView(QWidget* parent, FrmAbout& model) : ModalView(parent, model
   SetFontSize(notice, 6.5, false);
   notice->setWordWrap(true);
 
-  notes_ = new QPlainTextEdit(this);
+  notes_ = Named(new QPlainTextEdit(this), QStringLiteral("Notes"));
   notes_->setReadOnly(true);
   notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette box = notes_->palette();
@@ -57,15 +57,23 @@ AboutView::AboutView(QWidget* parent, FrmAbout& model) : ModalView(parent, model
   onCloseBox = [this] { m_.CloseBox(); };
   m_.onLoad = [this] { notes_->verticalScrollBar()->setValue(0); };
   TwipScale scale = FitAndPlace(FrmAbout::kClientWidth, FrmAbout::kClientHeight);
-  banner->setPixmap(AboutBanner(scale.rect(m_.Image1.place()).size()));
+  // Drawn for the screen's device pixels, so that they are sharp at any scale.
+  const qreal ratio = devicePixelRatioF();
+  banner->setPixmap(AboutBanner(scale.rect(m_.Image1.place()).size(), ratio));
   QSize okSize = scale.rect(m_.cmdOK.place()).size();
-  okLooks_[0] = AboutOkPicture(0, okSize);
-  okLooks_[1] = AboutOkPicture(1, okSize);
+  okLooks_[0] = AboutOkPicture(0, okSize, ratio);
+  okLooks_[1] = AboutOkPicture(1, okSize, ratio);
   ok_->setPixmap(okLooks_[m_.cmdOK.picture() ? 1 : 0]);
 }
 
 void AboutView::BuildCloseButton() {
-  ok_ = new QLabel(this);
+  // The keyboard presses it as the mouse does: Enter alone closes, Ctrl+Enter shows the picture.
+  auto* ok = Named(new PictureLabel(this), QStringLiteral("OK"));
+  ok->onKeyboardPress = [this](Qt::KeyboardModifiers mods) {
+    m_.MouseDownOnOK();
+    m_.MouseUpOnOK(mods & Qt::ControlModifier, mods & Qt::ShiftModifier, mods & Qt::AltModifier);
+  };
+  ok_ = ok;
   ok_->setMouseTracking(true);
   ok_->installEventFilter(this);
   ok_->setLineWidth(1);
@@ -131,7 +139,7 @@ BabyView::BabyView(QWidget* parent, FrmBaby& model) : ModalView(parent, model), 
   for (Label* label : {&m_.lblCaption1, &m_.lblValue1, &m_.lblCaption2, &m_.lblValue2}) MakeLabel(this, *label, layout_);
   onCloseBox = [this] { m_.CloseBox(); };
   TwipScale scale = FitAndPlace(FrmBaby::kClientWidth, FrmBaby::kClientHeight);
-  picture_->setPixmap(BabyPicture(scale.rect(m_.Image1.place()).size() - QSize(2, 2)));
+  picture_->setPixmap(BabyPicture(scale.rect(m_.Image1.place()).size() - QSize(2, 2), devicePixelRatioF()));
 }
 
 bool BabyView::eventFilter(QObject* watched, QEvent* event) {

@@ -97,6 +97,24 @@ QLabel* MakeLabel(QWidget* parent, Control& label, FormLayout& layout, Qt::Align
   return Bind(widget, label, layout, kBoth, [widget, &label] { widget->setText(Q(label.caption())); });
 }
 
+void SetAccessibleName(QWidget* widget, const QString& name) {
+  widget->setAccessibleName(name);
+  // A drop-down list's own parts, which take the focus in its stead: its edit field and its list.
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    if (combo->lineEdit()) combo->lineEdit()->setAccessibleName(name);
+    combo->view()->setAccessibleName(name);
+  }
+}
+
+QLabel* LabelFor(QLabel* label, QWidget* field, FormLayout& layout) {
+  label->setBuddy(field);
+  SetAccessibleName(field, PlainCaption(label->text()));
+  // On the field's row it is placed there by the layout's Apply, centred on the field's line.
+  if (layout.PairLabel(label, field))
+    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+  return label;
+}
+
 QGroupBox* MakeFrame(QWidget* parent, Frame& frame, FormLayout& layout) {
   auto* widget = new QGroupBox(parent);
   return Bind(widget, frame, layout, kWidth, [widget, &frame] { widget->setTitle(Q(frame.caption())); });
@@ -128,18 +146,17 @@ QCheckBox* MakeCheckBox(QWidget* parent, CheckBox& box, FormLayout& layout) {
 std::vector<QRadioButton*> MakeOptionGroup(QWidget* parent, OptionGroup& group, FormLayout& layout) {
   std::vector<QRadioButton*> buttons;
   for (std::size_t i = 0; i < group.size(); ++i) {
+    // Exclusive, as assistive tools should see them, and the arrow keys move within the group.
     auto* widget = new QRadioButton(parent);
-    widget->setAutoExclusive(false);  // the model keeps one selected, or none
     buttons.push_back(widget);
   }
   auto syncAll = std::make_shared<std::function<void()>>();
   for (std::size_t i = 0; i < group.size(); ++i) {
     QRadioButton* widget = buttons[i];
     Control& button = group.button(i);
-    auto sync = [widget, &button, &group, i] {
+    auto sync = [widget, &button] {
       QSignalBlocker block(widget);
       widget->setText(Q(button.caption()));
-      widget->setChecked(group.selected() == static_cast<int>(i));
     };
     QObject::connect(widget, &QRadioButton::toggled, widget, [&group, i, syncAll](bool checked) {
       if (checked) group.setSelected(static_cast<int>(i));
@@ -149,12 +166,18 @@ std::vector<QRadioButton*> MakeOptionGroup(QWidget* parent, OptionGroup& group, 
   }
   std::vector<QPointer<QRadioButton>> alive(buttons.begin(), buttons.end());
   *syncAll = [alive, &group] {
-    for (std::size_t i = 0; i < alive.size(); ++i)
-      if (alive[i]) {
-        QSignalBlocker block(alive[i].data());
-        alive[i]->setChecked(group.selected() == static_cast<int>(i));
-      }
+    for (std::size_t i = 0; i < alive.size(); ++i) {
+      if (!alive[i]) continue;
+      QSignalBlocker block(alive[i].data());
+      bool checked = group.selected() == static_cast<int>(i);
+      if (alive[i]->isChecked() == checked) continue;
+      // An exclusive button refuses to be cleared by itself: the model may select none.
+      alive[i]->setAutoExclusive(false);
+      alive[i]->setChecked(checked);
+      alive[i]->setAutoExclusive(true);
+    }
   };
+  (*syncAll)();
   group.Observe([syncAll] { (*syncAll)(); });
   return buttons;
 }
@@ -254,10 +277,12 @@ DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layou
   return Bind(widget, list, layout, measure, sync);
 }
 
-UpDownWidget* MakeSpinButtons(QWidget* parent, SpinButtons& spin, FormLayout& layout) {
+UpDownWidget* MakeSpinButtons(QWidget* parent, SpinButtons& spin, FormLayout& layout, QWidget* box) {
   auto* widget = new UpDownWidget(parent);
   widget->onUp = [&spin] { spin.UpClick(); };
   widget->onDown = [&spin] { spin.DownClick(); };
+  widget->setSubject(box->accessibleName());
+  new StepKeys(box, [&spin](int direction) { direction > 0 ? spin.UpClick() : spin.DownClick(); });
   return Bind(widget, spin, layout, kNoMeasure, nullptr);
 }
 

@@ -28,7 +28,22 @@ QLineEdit* MakeTextBox(QWidget* parent, TextBox& box, FormLayout& layout);
 QListWidget* MakeListBox(QWidget* parent, ListBox& list, FormLayout& layout, int measure = kNoMeasure);
 // A drop-down list; `editable` gives it the edit field of a combo box.
 DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layout, bool editable, int measure);
-UpDownWidget* MakeSpinButtons(QWidget* parent, SpinButtons& spin, FormLayout& layout);
+// Spin buttons bound to `box`: Up and Down in the box step as the buttons do (Page Up and Page
+// Down ten steps), and the buttons are named after the box ("Increase Gamma").
+UpDownWidget* MakeSpinButtons(QWidget* parent, SpinButtons& spin, FormLayout& layout, QWidget* box);
+
+// Makes `label` the visible name of `field`: its mnemonic moves the keyboard there, assistive
+// tools read its words as the field's name ("Gamma" from "&Gamma:"), and on the field's row its
+// text sits on the field's text line. Returns the label.
+QLabel* LabelFor(QLabel* label, QWidget* field, FormLayout& layout);
+// Names a widget for assistive tools (a drop-down list with its edit field and its list).
+void SetAccessibleName(QWidget* widget, const QString& name);
+// Names a widget that has no label of its own.
+template <class W>
+W* Named(W* widget, const QString& name) {
+  SetAccessibleName(widget, name);
+  return widget;
+}
 
 // Names a widget after its control, places it and mirrors the common state and `sync` now and
 // after every change of the control.

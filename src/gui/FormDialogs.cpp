@@ -15,19 +15,19 @@ void MakeOkCancel(ModalView* view, Button& ok, Button& cancel, FormLayout& layou
 }  // namespace
 
 EditSettingView::EditSettingView(QWidget* parent, FrmEditSetting& model) : ModalView(parent, model) {
-  MakeLabel(this, model.lblName, layout_)->setBuddy(MakeTextBox(this, model.txtName, layout_));
-  MakeLabel(this, model.lblValue, layout_)->setBuddy(MakeTextBox(this, model.txtValue, layout_));
+  LabelFor(MakeLabel(this, model.lblName, layout_), MakeTextBox(this, model.txtName, layout_), layout_);
+  LabelFor(MakeLabel(this, model.lblValue, layout_), MakeTextBox(this, model.txtValue, layout_), layout_);
   MakeOkCancel(this, model.cmdOK, model.cmdCancel, layout_);
   onCloseBox = [&model] { model.CloseBox(); };
   FitAndPlace(kClientWidth, kClientHeight);
 }
 
 NewProfileView::NewProfileView(QWidget* parent, FrmNewProfile& model) : ModalView(parent, model) {
-  MakeLabel(this, model.Label1, layout_)->setBuddy(MakeTextBox(this, model.NewProfileName, layout_));
+  LabelFor(MakeLabel(this, model.Label1, layout_), MakeTextBox(this, model.NewProfileName, layout_), layout_);
   MakeCheckBox(this, model.SetDefaultProfile, layout_);
   MakeCheckBox(this, model.UseCFG, layout_);
-  MakeTextBox(this, model.txtCfgFile, layout_);
-  MakeButton(this, model.cmdBrowseCFG, layout_);
+  Named(MakeTextBox(this, model.txtCfgFile, layout_), QStringLiteral("CFG file"));
+  Named(MakeButton(this, model.cmdBrowseCFG, layout_), QStringLiteral("Browse for the CFG file"));
   MakeOkCancel(this, model.cmdOK, model.cmdCancel, layout_);
   onCloseBox = [&model] { model.CloseBox(); };
   FitAndPlace(kClientWidth, kClientHeight);

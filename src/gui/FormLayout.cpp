@@ -75,6 +75,51 @@ void FormLayout::Apply(const TwipScale& scale) {
     if (item.widget) Place(item.widget, item.control ? item.control->place() : item.place);
 }
 
-void FormLayout::Place(QWidget* widget, const yfe::Place& place) const { widget->setGeometry(scale_.rect(place)); }
+QString PlainCaption(QString caption) {
+  caption = WithoutMnemonic(caption).trimmed();
+  if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+  return caption.trimmed();
+}
+
+namespace {
+yfe::Place PlaceOf(const Control* control, const yfe::Place& fallback) { return control ? control->place() : fallback; }
+// A label is on a field's row when its middle lies within the field's height.
+bool OnRowOf(const yfe::Place& label, const yfe::Place& field) {
+  int middle = label.top + label.height / 2;
+  return middle >= field.top && middle < field.top + field.height;
+}
+}  // namespace
+
+bool FormLayout::PairLabel(QWidget* label, QWidget* field) {
+  pairs_.emplace_back(label, field);
+  const Item* item = Find(label);
+  return item && RowOf(label, PlaceOf(item->control, item->place)).has_value();
+}
+
+const FormLayout::Item* FormLayout::Find(const QWidget* widget) const {
+  for (const auto& item : items_)
+    if (item.widget == widget) return &item;
+  return nullptr;
+}
+
+std::optional<yfe::Place> FormLayout::RowOf(const QWidget* label, const yfe::Place& place) const {
+  for (const auto& [paired, field] : pairs_) {
+    if (paired != label || !field || field->parentWidget() != label->parentWidget()) continue;
+    const Item* item = Find(field);
+    if (!item) continue;
+    yfe::Place row = PlaceOf(item->control, item->place);
+    if (OnRowOf(place, row)) return row;
+  }
+  return std::nullopt;
+}
+
+void FormLayout::Place(QWidget* widget, const yfe::Place& place) const {
+  yfe::Place at = place;
+  if (auto row = RowOf(widget, place)) {
+    at.top = row->top;
+    at.height = row->height;
+  }
+  widget->setGeometry(scale_.rect(at));
+}
 
 }  // namespace yfe::gui

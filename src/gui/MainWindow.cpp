@@ -24,7 +24,7 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildProfileBar();
-  MakeListBox(this, m_.listView, layout_, kWidth);
+  Named(MakeListBox(this, m_.listView, layout_, kWidth), QStringLiteral("Categories"));
   std::array<void (MainWindow::*)(QWidget*), std::tuple_size_v<decltype(m_.OptionBox)>> builders{
       &MainWindow::BuildProfilePanel, &MainWindow::BuildVideoPanel, &MainWindow::BuildFilePanel,
       &MainWindow::BuildInterfacePanel, &MainWindow::BuildOtherPanel, &MainWindow::BuildDosBoxPanel};
@@ -44,99 +44,100 @@ void MainWindow::BuildProfileBar() {
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  auto* profileName = MakeComboBox(this, m_.ProfileName, layout_, false, kHeight);
-  label->setBuddy(profileName);
-  profiles_ = new PictureButton(this);
-  profiles_->setFocusPolicy(Qt::NoFocus);
+  LabelFor(label, MakeComboBox(this, m_.ProfileName, layout_, false, kHeight), layout_);
+  profiles_ = Named(new PictureButton(this), QStringLiteral("Profile menu"));
   connect(profiles_, &PictureButton::clicked, this, [this] { m_.cmdProfiles.Click(); });
   BindWidget(profiles_, m_.cmdProfiles, layout_, kNoMeasure, [this] { profiles_->setPressedLook(m_.cmdProfiles.pressed()); });
   MakeCheckBox(this, m_.UseProfiles, layout_);
-  new PopupMenuView(this, m_.menuProfiles, [this] { return mapToGlobal(scale().point(m_.menuProfiles.x(), m_.menuProfiles.y())); });
+  auto* menu = new PopupMenuView(this, m_.menuProfiles, [this] {
+    return mapToGlobal(scale().point(m_.menuProfiles.x(), m_.menuProfiles.y()));
+  });
+  profiles_->onKeyboardPress = [menu] { menu->SelectFirstItemOnNextOpen(); };
 }
 
 void MainWindow::BuildProfilePanel(QWidget* panel) {
-  MakeLabel(panel, m_.Label1, layout_)->setBuddy(MakeComboBox(panel, m_.GameEngine, layout_, false, kBoth));
-  QLabel* entities = MakeLabel(panel, m_.Label2, layout_);
-  entities->setBuddy(MakeTextBox(panel, m_.txtClass_Dir, layout_));
-  MakeButton(panel, m_.cmdBrowseGame, layout_);
-  QLabel* source = MakeLabel(panel, m_.Label5, layout_);
+  LabelFor(MakeLabel(panel, m_.Label1, layout_), MakeComboBox(panel, m_.GameEngine, layout_, false, kBoth), layout_);
+  LabelFor(MakeLabel(panel, m_.Label2, layout_), MakeTextBox(panel, m_.txtClass_Dir, layout_), layout_);
+  Named(MakeButton(panel, m_.cmdBrowseGame, layout_), QStringLiteral("Browse for the game entities"));
   QListWidget* sources = MakeListBox(panel, m_.TextureSourceList, layout_);
-  source->setBuddy(sources);
+  LabelFor(MakeLabel(panel, m_.Label5, layout_), sources, layout_);
   AcceptFileDrops(sources, m_.TextureSourceList);
-  MakeButton(panel, m_.cmdAddWad, layout_);
-  MakeButton(panel, m_.cmdDelWad, layout_);
-  QLabel* texture = MakeLabel(panel, m_.Label6, layout_);
-  texture->setBuddy(MakeComboBox(panel, m_.TextureName, layout_, true, kHeight));
-  MakeButton(panel, m_.cmdBrowseTextures, layout_);
+  Named(MakeButton(panel, m_.cmdAddWad, layout_), QStringLiteral("Add a texture source"));
+  Named(MakeButton(panel, m_.cmdDelWad, layout_), QStringLiteral("Delete the texture source"));
+  LabelFor(MakeLabel(panel, m_.Label6, layout_), MakeComboBox(panel, m_.TextureName, layout_, true, kHeight), layout_);
+  Named(MakeButton(panel, m_.cmdBrowseTextures, layout_), QStringLiteral("Browse the textures"));
   MakeCheckBox(panel, m_.DrawModels, layout_);
-  MakeListBox(panel, m_.MDLPakList, layout_);
-  MakeButton(panel, m_.cmdAddMDLPak, layout_);
-  MakeButton(panel, m_.cmdDelMDLPak, layout_);
+  Named(MakeListBox(panel, m_.MDLPakList, layout_), QStringLiteral("Model PAK files"));
+  Named(MakeButton(panel, m_.cmdAddMDLPak, layout_), QStringLiteral("Add a model PAK file"));
+  Named(MakeButton(panel, m_.cmdDelMDLPak, layout_), QStringLiteral("Delete the model PAK file"));
 }
 
 void MainWindow::BuildVideoPanel(QWidget* panel) {
   MakeCheckBox(panel, m_.UseVBE, layout_);
-  MakeLabel(panel, m_.Label3, layout_)->setBuddy(MakeComboBox(panel, m_.vid_mode, layout_, false, kBoth));
-  MakeLabel(panel, m_.Label4, layout_)->setBuddy(MakeTextBox(panel, m_.txtGamma, layout_));
-  MakeSpinButtons(panel, m_.UpDown1, layout_);
+  LabelFor(MakeLabel(panel, m_.Label3, layout_), MakeComboBox(panel, m_.vid_mode, layout_, false, kBoth), layout_);
+  QLineEdit* gamma = MakeTextBox(panel, m_.txtGamma, layout_);
+  LabelFor(MakeLabel(panel, m_.Label4, layout_), gamma, layout_);
+  MakeSpinButtons(panel, m_.UpDown1, layout_, gamma);
   MakeCheckBox(panel, m_.LoadDriver, layout_);
-  MakeTextBox(panel, m_.txtDriver, layout_);
-  MakeButton(panel, m_.cmdBrowseDriver, layout_);
+  Named(MakeTextBox(panel, m_.txtDriver, layout_), QStringLiteral("Video driver"));
+  Named(MakeButton(panel, m_.cmdBrowseDriver, layout_), QStringLiteral("Browse for the video driver"));
 }
 
 void MainWindow::BuildFilePanel(QWidget* panel) {
-  MakeLabel(panel, m_.Label7, layout_, Qt::AlignRight);
-  MakeTextBox(panel, m_.txtCommandline, layout_);
-  MakeButton(panel, m_.cmdBrowseCmdline, layout_);
+  LabelFor(MakeLabel(panel, m_.Label7, layout_, Qt::AlignRight), MakeTextBox(panel, m_.txtCommandline, layout_), layout_);
+  Named(MakeButton(panel, m_.cmdBrowseCmdline, layout_), QStringLiteral("Browse for the commandline"));
   MakeCheckBox(panel, m_.AssociateFiles, layout_);
   MakeCheckBox(panel, m_.UseMap2, layout_);
   MakeCheckBox(panel, m_.CreateBackups, layout_);
-  MakeLabel(panel, m_.Label16, layout_);
-  MakeTextBox(panel, m_.txtBackupExtension, layout_);
+  LabelFor(MakeLabel(panel, m_.Label16, layout_), MakeTextBox(panel, m_.txtBackupExtension, layout_), layout_);
   MakeCheckBox(panel, m_.BackupIncrement, layout_);
-  MakeLabel(panel, m_.Label14, layout_);
-  MakeTextBox(panel, m_.txtBackupLocation, layout_);
-  MakeButton(panel, m_.cmdBrowseBackups, layout_);
+  LabelFor(MakeLabel(panel, m_.Label14, layout_), MakeTextBox(panel, m_.txtBackupLocation, layout_), layout_);
+  Named(MakeButton(panel, m_.cmdBrowseBackups, layout_), QStringLiteral("Browse for the backup location"));
   MakeCheckBox(panel, m_.BrushLock, layout_);
 }
 
 void MainWindow::BuildInterfacePanel(QWidget* panel) {
   MakeOptionGroup(panel, m_.SortTextures, layout_);
-  for (Label* label : {&m_.lblGridSnapSize, &m_.lblAngleSnapSize, &m_.lblPanSpeed, &m_.lblDepthClip, &m_.lblTurnFrames})
-    MakeLabel(panel, *label, layout_);
-  for (TextBox* box : {&m_.txtGridSnapSize, &m_.txtAngleSnapSize, &m_.txtPanSpeed, &m_.txtDepthClip, &m_.txtTurnFrames})
-    MakeTextBox(panel, *box, layout_);
-  for (SpinButtons* spin : {&m_.UpDown2, &m_.UpDown3, &m_.UpDown4, &m_.UpDown6, &m_.UpDown7})
-    MakeSpinButtons(panel, *spin, layout_);
+  struct Row {
+    Label& label;
+    TextBox& box;
+    SpinButtons& spin;
+  };
+  auto makeRow = [this](QWidget* parent, const Row& row, Qt::Alignment alignment) {
+    QLineEdit* box = MakeTextBox(parent, row.box, layout_);
+    LabelFor(MakeLabel(parent, row.label, layout_, alignment), box, layout_);
+    MakeSpinButtons(parent, row.spin, layout_, box);
+  };
+  for (const Row& row : {Row{m_.lblGridSnapSize, m_.txtGridSnapSize, m_.UpDown2},
+                         Row{m_.lblAngleSnapSize, m_.txtAngleSnapSize, m_.UpDown3},
+                         Row{m_.lblPanSpeed, m_.txtPanSpeed, m_.UpDown4}, Row{m_.lblDepthClip, m_.txtDepthClip, m_.UpDown6},
+                         Row{m_.lblTurnFrames, m_.txtTurnFrames, m_.UpDown7}})
+    makeRow(panel, row, Qt::AlignLeft);
 
   QGroupBox* mouse = MakeFrame(panel, m_.Frame3, layout_);
-  MakeLabel(mouse, m_.lblSensitivityX, layout_, Qt::AlignRight);
-  MakeLabel(mouse, m_.lblSensitivityY, layout_, Qt::AlignRight);
-  MakeTextBox(mouse, m_.txtSensitivity_X, layout_);
-  MakeTextBox(mouse, m_.txtSensitivity_Y, layout_);
-  MakeSpinButtons(mouse, m_.UpDown5, layout_);
-  MakeSpinButtons(mouse, m_.UpDown9, layout_);
+  makeRow(mouse, {m_.lblSensitivityX, m_.txtSensitivity_X, m_.UpDown5}, Qt::AlignRight);
+  makeRow(mouse, {m_.lblSensitivityY, m_.txtSensitivity_Y, m_.UpDown9}, Qt::AlignRight);
   MakeCheckBox(mouse, m_.FlipMouse, layout_);
 
   QGroupBox* popup = MakeFrame(panel, m_.Frame2, layout_);
   MakeOptionGroup(popup, m_.popmenu, layout_);
-  MakeLabel(popup, m_.lblMenuLimit, layout_);
-  MakeTextBox(popup, m_.txtMenuLimit, layout_);
-  MakeSpinButtons(popup, m_.UpDown8, layout_);
+  makeRow(popup, {m_.lblMenuLimit, m_.txtMenuLimit, m_.UpDown8}, Qt::AlignLeft);
 }
 
 void MainWindow::BuildOtherPanel(QWidget* panel) {
-  otherSettings_ = new SettingsListWidget(panel, m_.OtherSettingsList, layout_, {"Setting", "Value"});
-  new PopupMenuView(this, m_.menuOtherSettings, [this] { return otherSettings_->lastPress(); });
+  otherSettings_ = Named(new SettingsListWidget(panel, m_.OtherSettingsList, layout_, {"Setting", "Value"}),
+                         QStringLiteral("Other Settings"));
+  auto* menu = new PopupMenuView(this, m_.menuOtherSettings, [this] { return otherSettings_->menuPoint(); });
+  otherSettings_->onMenuKey = [menu] { menu->SelectFirstItemOnNextOpen(); };
 }
 
 void MainWindow::BuildDosBoxPanel(QWidget* panel) {
-  MakeLabel(panel, m_.lblDosBoxProgram, layout_)->setBuddy(MakeTextBox(panel, m_.txtDosBoxProgram, layout_));
-  MakeButton(panel, m_.cmdBrowseDosBox, layout_);
-  MakeLabel(panel, m_.lblDosBoxConf, layout_)->setBuddy(MakeTextBox(panel, m_.txtDosBoxConf, layout_));
-  MakeButton(panel, m_.cmdBrowseDosBoxConf, layout_);
-  MakeLabel(panel, m_.lblDrives, layout_);
-  new SettingsListWidget(panel, m_.DriveList, layout_, {"Drive", "Host folder"});
+  LabelFor(MakeLabel(panel, m_.lblDosBoxProgram, layout_), MakeTextBox(panel, m_.txtDosBoxProgram, layout_), layout_);
+  Named(MakeButton(panel, m_.cmdBrowseDosBox, layout_), QStringLiteral("Browse for the DOSBox program"));
+  LabelFor(MakeLabel(panel, m_.lblDosBoxConf, layout_), MakeTextBox(panel, m_.txtDosBoxConf, layout_), layout_);
+  Named(MakeButton(panel, m_.cmdBrowseDosBoxConf, layout_), QStringLiteral("Browse for the extra configuration"));
+  QLabel* drives = MakeLabel(panel, m_.lblDrives, layout_);
+  LabelFor(drives, new SettingsListWidget(panel, m_.DriveList, layout_, {"Drive", "Host folder"}), layout_);
   for (Button* button : {&m_.cmdAddDrive, &m_.cmdChangeDrive, &m_.cmdRemoveDrive}) MakeButton(panel, *button, layout_);
 }
 
@@ -156,8 +157,8 @@ void MainWindow::BuildTimer() {
 void MainWindow::FitToFont() {
   TwipScale scale(layout_.FitFactor());
   layout_.Apply(scale);
-  QSize picture = scale.rect(m_.cmdProfiles.place()).size();
-  profiles_->setPictures(ProfileButtonPicture(false, picture), ProfileButtonPicture(true, picture));
+  profiles_->setPictures([](QSize size, qreal ratio) { return ProfileButtonPicture(false, size, ratio); },
+                         [](QSize size, qreal ratio) { return ProfileButtonPicture(true, size, ratio); });
   if (auto* screen = QGuiApplication::primaryScreen()) QtEnvironment::SetScreenHeightTwips(scale.twips(screen->geometry().height()));
 }
 

@@ -8,8 +8,11 @@
 namespace yfe::gui {
 
 namespace {
-QPixmap Blank(QSize size) {
-  QPixmap pixmap(size);
+// A transparent picture of `size` device-independent pixels, with `ratio` device pixels to each:
+// drawing on it in device-independent pixels fills every device pixel.
+QPixmap Blank(QSize size, qreal ratio = 1.0) {
+  QPixmap pixmap((QSizeF(size) * ratio).toSize());
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   return pixmap;
 }
@@ -49,8 +52,8 @@ QIcon AppIcon() {
   return icon;
 }
 
-QPixmap ProfileButtonImage(int index, QSize size) {
-  QPixmap pixmap = Blank(size);
+QPixmap ProfileButtonImage(int index, QSize size, qreal ratio) {
+  QPixmap pixmap = Blank(size, ratio);
   QPainter p(&pixmap);
   const int w = size.width(), h = size.height();
   if (index == 0) {
@@ -86,35 +89,42 @@ QPixmap ProfileButtonImage(int index, QSize size) {
   return pixmap;
 }
 
-QPixmap ProfileButtonPicture(bool pressed, QSize size) {
-  QPixmap face = ProfileButtonImage(0, size);
-  QPixmap bevel = ProfileButtonImage(1, size);
-  QPixmap picture = Blank(size);
+QPixmap ProfileButtonPicture(bool pressed, QSize size, qreal ratio) {
+  QPixmap face = ProfileButtonImage(0, size, ratio);
+  QPixmap bevel = ProfileButtonImage(1, size, ratio);
+  QPixmap picture = Blank(size, ratio);
   QPainter p(&picture);
+  const int w = size.width(), h = size.height();
   if (!pressed) {
     p.drawPixmap(0, 0, face);
     p.drawPixmap(0, 0, bevel);
   } else {
     // The bevel under the face, turned round, with the face moved in by a pixel: a sunken look.
-    p.drawPixmap(0, 0, bevel.transformed(QTransform().rotate(180)));
-    p.drawPixmap(QRect(1, 1, size.width() - 2, size.height() - 2), face,
-                 QRect(0, 0, size.width() - 2, size.height() - 2));
+    p.save();
+    p.translate(w, h);
+    p.rotate(180);
+    p.drawPixmap(0, 0, bevel);
+    p.restore();
+    p.save();
+    p.setClipRect(1, 1, w - 2, h - 2);
+    p.drawPixmap(1, 1, face);
+    p.restore();
     p.setPen(QColor(64, 64, 64));
-    p.drawLine(0, 0, size.width() - 1, 0);
-    p.drawLine(0, 0, 0, size.height() - 1);
+    p.drawLine(0, 0, w - 1, 0);
+    p.drawLine(0, 0, 0, h - 1);
   }
   return picture;
 }
 
-QPixmap AboutBanner(QSize size) {
-  QPixmap pixmap = Blank(size);
+QPixmap AboutBanner(QSize size, qreal ratio) {
+  QPixmap pixmap = Blank(size, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const double w = size.width(), h = size.height();
   QLinearGradient sky(0, 0, 0, h);
   sky.setColorAt(0, QColor(0, 0, 0));
   sky.setColorAt(1, QColor(70, 22, 10));
-  p.fillRect(pixmap.rect(), sky);
+  p.fillRect(QRectF(0, 0, w, h), sky);
   // A grid floor running to the horizon, as in the editor's views.
   p.setPen(QPen(QColor(150, 70, 30), 1));
   const double horizon = h * 0.45;
@@ -134,8 +144,8 @@ QPixmap AboutBanner(QSize size) {
   return pixmap;
 }
 
-QPixmap AboutOkPicture(int look, QSize size) {
-  QPixmap pixmap = Blank(size);
+QPixmap AboutOkPicture(int look, QSize size, qreal ratio) {
+  QPixmap pixmap = Blank(size, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   QRectF r(1.5, 1.5, size.width() - 3, size.height() - 3);
@@ -154,15 +164,15 @@ QPixmap AboutOkPicture(int look, QSize size) {
   return pixmap;
 }
 
-QPixmap BabyPicture(QSize size) {
-  QPixmap pixmap = Blank(size);
+QPixmap BabyPicture(QSize size, qreal ratio) {
+  QPixmap pixmap = Blank(size, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const double w = size.width(), h = size.height();
   QRadialGradient back(w / 2, h / 2, std::max(w, h) * 0.7);
   back.setColorAt(0, QColor(255, 240, 200));
   back.setColorAt(1, QColor(170, 200, 240));
-  p.fillRect(pixmap.rect(), back);
+  p.fillRect(QRectF(0, 0, w, h), back);
   const double r = std::min(w, h) * 0.34;
   const QPointF c(w / 2, h * 0.48);
   p.setPen(QPen(QColor(120, 70, 40), 2));

@@ -38,8 +38,18 @@ PopupMenuView::PopupMenuView(QWidget* parent, PopupMenu& model, std::function<QP
 }
 
 void PopupMenuView::SyncShown() {
-  if (model_.visible() && !isVisible()) popup(where_());
-  else if (!model_.visible() && isVisible()) hide();
+  if (model_.visible() && !isVisible()) {
+    popup(where_());
+    for (QAction* action : actions())
+      if (selectFirst_ && action->isEnabled() && action->isVisible()) {
+        setActiveAction(action);
+        break;
+      }
+  } else if (!model_.visible() && isVisible()) {
+    hide();
+  }
+  // A wish for one opening only: a key that opened nothing leaves no trace.
+  selectFirst_ = false;
 }
 
 }  // namespace yfe::gui

@@ -13,11 +13,14 @@ class PopupMenuView : public QMenu {
  public:
   // `where` gives the global point at which the menu opens.
   PopupMenuView(QWidget* parent, PopupMenu& model, std::function<QPoint()> where);
+  // The next opening starts at the first enabled item, as a menu opened from the keyboard does.
+  void SelectFirstItemOnNextOpen() { selectFirst_ = true; }
 
  private:
   void SyncShown();
   PopupMenu& model_;
   std::function<QPoint()> where_;
+  bool selectFirst_ = false;
 };
 
 }  // namespace yfe::gui

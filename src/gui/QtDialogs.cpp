@@ -54,18 +54,32 @@ QDialog* QtDialogs::View(const std::string& formName) const {
   return it == views_.end() ? nullptr : it->second.view.data();
 }
 
-MsgResult QtDialogs::MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) {
+MsgResult QtDialogs::MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                                MsgKeys keys) {
   QMessageBox box(DialogOwner());
   box.setObjectName("MessageBox");
   box.setWindowTitle(title.empty() ? QStringLiteral("Yelto_fe") : Q(title));
   box.setText(Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   box.setIcon(ToQt(icon));
   ButtonSet set = ButtonsOf(buttons);
+  if (keys.closed) set.closed = *keys.closed;
   for (const auto& [button, result] : set.buttons) box.addButton(button);
-  box.setDefaultButton(set.buttons.front().first);
-  // Esc and the close box give the answer of a box closed without a choice.
+  // Enter presses the default button, which also has the focus.
+  QMessageBox::StandardButton defaultButton = set.buttons.front().first;
   for (const auto& [button, result] : set.buttons)
-    if (result == set.closed) box.setEscapeButton(button);
+    if (keys.defaultButton && result == *keys.defaultButton) defaultButton = button;
+  box.setDefaultButton(defaultButton);
+  // Esc and the close box press the escape button. When closing must give an answer that no
+  // shown button gives (Cancel of a Yes/No question), a hidden button gives it.
+  QAbstractButton* escape = nullptr;
+  for (const auto& [button, result] : set.buttons)
+    if (result == set.closed) escape = box.button(button);
+  if (!escape) {
+    escape = box.addButton(QMessageBox::Cancel);
+    escape->hide();
+    set.buttons.push_back({QMessageBox::Cancel, set.closed});
+  }
+  box.setEscapeButton(escape);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (const auto& [button, result] : set.buttons)

@@ -24,7 +24,8 @@ class QtDialogs : public Dialogs {
   // The view of a form once built, else nullptr.
   QDialog* View(const std::string& formName) const;
 
-  MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override;
+  MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                       MsgKeys keys = {}) override;
   std::optional<std::string> FileOpen(const FileOpenRequest& request) override;
   void ShowModal(FormModel& form) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialFolder) override;

@@ -1,11 +1,14 @@
 #include "gui/SettingsListWidget.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "gui/Binders.h"
+#include "gui/Widgets.h"
 
 namespace yfe::gui {
 
@@ -62,9 +65,32 @@ void SettingsListWidget::Sync() {
 
 void SettingsListWidget::mousePressEvent(QMouseEvent* event) {
   QTreeWidget::mousePressEvent(event);
-  lastPress_ = event->globalPosition().toPoint();
+  menuPoint_ = event->globalPosition().toPoint();
   int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::MiddleButton ? 4 : 1;
   model_.MouseDown(button);
+}
+
+void SettingsListWidget::MenuFromKeyboard() {
+  QRect row = currentItem() ? visualItemRect(currentItem()) : QRect();
+  menuPoint_ = viewport()->mapToGlobal(row.isValid() ? row.bottomLeft() : QPoint(0, 0));
+  if (onMenuKey) onMenuKey();
+  model_.MenuKey();
+}
+
+void SettingsListWidget::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (IsMenuKey(event)) return MenuFromKeyboard();
+  if (plain && event->key() == Qt::Key_Delete) return model_.DeleteKey();
+  // Enter while a key is edited in place reaches the editor, not the list.
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState)
+    return model_.EnterKey();
+  QTreeWidget::keyPressEvent(event);
+}
+
+void SettingsListWidget::contextMenuEvent(QContextMenuEvent* event) {
+  // The platform may turn the menu key into a context-menu request of its own.
+  if (event->reason() == QContextMenuEvent::Keyboard) return MenuFromKeyboard();
+  QTreeWidget::contextMenuEvent(event);
 }
 
 void SettingsListWidget::resizeEvent(QResizeEvent* event) {

@@ -1,16 +1,16 @@
 #include "gui/SplashView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 #include "gui/Binders.h"
 
 namespace yfe::gui {
 
-SplashView::SplashView(FormModel& model)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), model_(model) {
+SplashView::SplashView(FormModel& model) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), model_(model) {
   setObjectName(Q(model.name()));
   setAttribute(Qt::WA_ShowWithoutActivating);
   QLabel* big = MakeLabel(this, frame_, layout_, Qt::AlignHCenter);
@@ -24,12 +24,31 @@ SplashView::SplashView(FormModel& model)
   layout_.Apply(scale);
   setFixedSize(scale.size(3075, 765));
   if (auto* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
-  model_.onVisibleChanged = [this](bool shown) {
-    if (!shown) return hide();
-    show();
-    // Start-up runs before the event loop: let the window system map and paint the splash now.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
+  model_.onVisibleChanged = [this](bool) { Follow(true); };
+  qApp->installEventFilter(this);
+}
+
+// Shown while the model says so and no modal window is showing. `paintNow` lets the window
+// system map and paint it at once (start-up runs before the event loop); not from inside another
+// window's showing or hiding, where it waits for the next turn of events.
+void SplashView::Follow(bool paintNow) {
+  std::erase_if(modals_, [](const QPointer<QWidget>& modal) { return !modal || !modal->isVisible(); });
+  bool shown = model_.visible() && modals_.empty();
+  if (shown == isVisible()) return;
+  if (!shown) return hide();
+  show();
+  if (paintNow) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool SplashView::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::Show && type != QEvent::Hide) return false;
+  auto* window = qobject_cast<QWidget*>(watched);
+  if (!window || window == this || !window->isWindow() || !window->isModal()) return false;
+  std::erase(modals_, window);
+  if (type == QEvent::Show) modals_.emplace_back(window);
+  Follow(false);
+  return false;
 }
 
 }  // namespace yfe::gui

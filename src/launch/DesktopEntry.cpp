@@ -59,4 +59,19 @@ std::string RemoveDefaultApplication(std::string_view text, const std::string& m
   return out;
 }
 
+std::string DefaultApplication(std::string_view text, const std::string& mimeType) {
+  bool inDefaults = false;
+  const std::string prefix = mimeType + "=";
+  for (auto line : SplitLines(text)) {
+    std::string trimmed = Trim(line);
+    if (!trimmed.empty() && trimmed.front() == '[') {
+      inDefaults = trimmed == "[Default Applications]";
+    } else if (inDefaults && trimmed.rfind(prefix, 0) == 0) {
+      std::string rest = trimmed.substr(prefix.size());
+      return Trim(rest.substr(0, rest.find(';')));
+    }
+  }
+  return {};
+}
+
 }  // namespace yfe

@@ -18,4 +18,8 @@ std::string DesktopExecValue(const std::string& programPath);
 // left empty. Everything else stays as written.
 std::string RemoveDefaultApplication(std::string_view text, const std::string& mimeType, const std::string& desktopId);
 
+// The default application of `mimeType` in a mimeapps.list text: the first id of its entry in
+// [Default Applications], or an empty text when there is none.
+std::string DefaultApplication(std::string_view text, const std::string& mimeType);
+
 }  // namespace yfe

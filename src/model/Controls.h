@@ -246,6 +246,8 @@ class SettingsListView : public Control {
   using Control::Control;
   std::function<void(int)> onAfterLabelEdit;  // a key edited in place, with the row's index
   std::function<void(int button)> onMouseDown;  // 1 left, 2 right
+  // Keys pressed in the list: the context-menu key (or Shift+F10), Delete and Enter.
+  std::function<void()> onMenuKey, onDeleteKey, onEnterKey;
 
   const std::vector<Row>& rows() const { return rows_; }
   int count() const { return static_cast<int>(rows_.size()); }
@@ -276,6 +278,9 @@ class SettingsListView : public Control {
     React(onAfterLabelEdit, index);
   }
   void MouseDown(int button) { React(onMouseDown, button); }
+  void MenuKey() { React(onMenuKey); }
+  void DeleteKey() { React(onDeleteKey); }
+  void EnterKey() { React(onEnterKey); }
 
  private:
   std::vector<Row> rows_;

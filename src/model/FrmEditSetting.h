@@ -13,9 +13,9 @@ class FrmEditSetting : public FormModel {
  public:
   explicit FrmEditSetting(App& app);
 
-  Label lblName{"lblName", "Name:", {120, 120, 735, 255}};
+  Label lblName{"lblName", "&Name:", {120, 120, 735, 255}};
   TextBox txtName{"txtName", {960, 90, 3015, 285}};
-  Label lblValue{"lblValue", "Value:", {120, 510, 735, 255}};
+  Label lblValue{"lblValue", "&Value:", {120, 510, 735, 255}};
   TextBox txtValue{"txtValue", {960, 480, 3015, 285}};
   Button cmdOK{"cmdOK", "OK", {1740, 960, 1095, 315}};          // the default button (Enter)
   Button cmdCancel{"cmdCancel", "Cancel", {2880, 960, 1095, 315}};  // pressed by Esc

@@ -54,12 +54,12 @@ class FrmMain : public FormModel {
                             "List of files and directories Yelto should search for textures to be used in your maps"};
   Button cmdAddWad{"cmdAddWad", "Add", {2910, 1170, 495, 225}};
   Button cmdDelWad{"cmdDelWad", "Del", {2910, 1410, 495, 225}};
-  Label Label6{"Label6", "Default &Texture:", {90, 1920, 1185, 255}};
+  Label Label6{"Label6", "Default Te&xture:", {90, 1920, 1185, 255}};
   ListBox TextureName{"TextureName", {1290, 1860, 1845, 315},
                       "Sets the default texture name that you want Yelto to use", true};
   Button cmdBrowseTextures{"cmdBrowseTextures", "...", {3150, 1860, 315, 315},
                            "Pick the default texture from pictures of the selected source's textures"};
-  CheckBox DrawModels{"DrawModels", "Draw Models", {90, 2250, 2295, 255}, "Yelto will draw models for items in the map"};
+  CheckBox DrawModels{"DrawModels", "Draw &Models", {90, 2250, 2295, 255}, "Yelto will draw models for items in the map"};
   ListBox MDLPakList{"MDLPakList", {90, 2550, 2805, 645}, "List of PAK files Yelto should search for models to draw"};
   Button cmdAddMDLPak{"cmdAddMDLPak", "Add", {2910, 2550, 495, 225}};
   Button cmdDelMDLPak{"cmdDelMDLPak", "Del", {2910, 2790, 495, 225}};
@@ -84,26 +84,28 @@ class FrmMain : public FormModel {
   Button cmdBrowseDriver{"cmdBrowseDriver", "...", {2700, 1680, 315, 315}};
 
   // Panel 2, "File Options".
-  Label Label7{"Label7", "Commandline:", {90, 240, 1065, 255}};
-  TextBox txtCommandline{"txtCommandline", {1170, 210, 2385, 285},
+  // Right-aligned labels end 75 twips before their boxes, so that their texts do not touch them.
+  Label Label7{"Label7", "&Commandline:", {90, 240, 1005, 255}};
+  // The two path boxes reach to the "..." buttons at the panel's right side, so that a path fits.
+  TextBox txtCommandline{"txtCommandline", {1170, 210, 3225, 285},
                          "The fully qualified path to the executable file for the version of Yelto you wish to run"};
-  Button cmdBrowseCmdline{"cmdBrowseCmdline", "...", {3570, 180, 315, 315}};
-  CheckBox AssociateFiles{"AssociateFiles", "&Associate .MAP files with Yelto", {120, 540, 2535, 255},
+  Button cmdBrowseCmdline{"cmdBrowseCmdline", "...", {4410, 180, 315, 315}};
+  CheckBox AssociateFiles{"AssociateFiles", "A&ssociate .MAP files with Yelto", {120, 540, 2535, 255},
                           "Allows you to start up maps in Yelto by simply double-clicking their icons"};
-  CheckBox UseMap2{"UseMap2", "Use MAP2 format", {120, 840, 2535, 255}, "Yelto will use the new map format"};
-  CheckBox CreateBackups{"CreateBackups", "Create backups of map files before starting Yelto", {120, 1125, 3825, 255},
+  CheckBox UseMap2{"UseMap2", "&Use MAP2 format", {120, 840, 2535, 255}, "Yelto will use the new map format"};
+  CheckBox CreateBackups{"CreateBackups", "Create &backups of map files before starting Yelto", {120, 1125, 3825, 255},
                          "Allows you to specify whether or not Yelto should make backup copies of your map files"};
-  Label Label16{"Label16", "Backup Extension:", {390, 1455, 1425, 255}};
+  Label Label16{"Label16", "Backup E&xtension:", {390, 1455, 1425, 255}};
   TextBox txtBackupExtension{"txtBackupExtension", {1830, 1425, 615, 285},
                              "The file extension that should be used to create backup files", ".bak"};
-  CheckBox BackupIncrement{"BackupIncrement", "Auto-Increment", {2520, 1395, 1425, 255},
+  CheckBox BackupIncrement{"BackupIncrement", "Auto-&Increment", {2520, 1395, 1425, 255},
                            "Automatically generates a new backup file for each map with a 3 digit file extension "
                            "such as MyMap.001 every time you run Yelto "};
-  Label Label14{"Label14", "Backup Location:", {390, 1785, 1425, 255}};
-  TextBox txtBackupLocation{"txtBackupLocation", {1830, 1725, 1725, 285},
+  Label Label14{"Label14", "Backup &Location:", {390, 1785, 1425, 255}};
+  TextBox txtBackupLocation{"txtBackupLocation", {1830, 1725, 2565, 285},
                             "The folder where you want Yelto to keep backup copies of your maps"};
-  Button cmdBrowseBackups{"cmdBrowseBackups", "...", {3570, 1695, 315, 315}};
-  CheckBox BrushLock{"BrushLock", "Snap brushes on save", {120, 2070, 2295, 255},
+  Button cmdBrowseBackups{"cmdBrowseBackups", "...", {4410, 1695, 315, 315}};
+  CheckBox BrushLock{"BrushLock", "Snap brushes o&n save", {120, 2070, 2295, 255},
                      "Yelto will snap all vertices to integer values upon save to prevent vertex drifting  (For "
                      "Testing)"};
 
@@ -113,11 +115,11 @@ class FrmMain : public FormModel {
   Control SortTexWidth{"SortTexWidth", "Sort textures by &width and name", {90, 540, 2685, 255},
                        "Sort textures in full screen texture picker by name and width or only by name"};
   OptionGroup SortTextures{{&SortTexName, &SortTexWidth}};
-  Label lblGridSnapSize{"lblGridSnapSize", "Grid snap size", {120, 1710, 1500, 255}};
-  Label lblAngleSnapSize{"lblAngleSnapSize", "Angle snap size", {120, 2010, 1500, 255}};
-  Label lblPanSpeed{"lblPanSpeed", "Pan speed", {120, 2310, 1500, 255}};
-  Label lblDepthClip{"lblDepthClip", "Depth clip distance", {120, 2610, 1500, 255}};
-  Label lblTurnFrames{"lblTurnFrames", "Turn frames", {120, 2910, 1500, 255}};
+  Label lblGridSnapSize{"lblGridSnapSize", "&Grid snap size", {120, 1710, 1500, 255}};
+  Label lblAngleSnapSize{"lblAngleSnapSize", "Ang&le snap size", {120, 2010, 1500, 255}};
+  Label lblPanSpeed{"lblPanSpeed", "&Pan speed", {120, 2310, 1500, 255}};
+  Label lblDepthClip{"lblDepthClip", "&Depth clip distance", {120, 2610, 1500, 255}};
+  Label lblTurnFrames{"lblTurnFrames", "&Turn frames", {120, 2910, 1500, 255}};
   TextBox txtGridSnapSize{"txtGridSnapSize", {1650, 1710, 600, 255},
                           "Sets the size of the grid to which all vertex movement is \"snapped\"", "1"};
   TextBox txtAngleSnapSize{"txtAngleSnapSize", {1650, 2010, 600, 255},
@@ -139,20 +141,21 @@ class FrmMain : public FormModel {
   static constexpr const char* kSensitivityTooltip =
       "Sets sensitivity of the mouse.  A value of 1.0 is the standard sensitivity, 2.0 doubles the sensitivity, .5 "
       "halves the sensitivity, and so on.";
-  Label lblSensitivityX{"lblSensitivityX", "Senitivity(X)", {150, 240, 885, 255}};
-  Label lblSensitivityY{"lblSensitivityY", "Senitivity(Y)", {150, 570, 885, 255}};
+  // Right-aligned, ending 75 twips before their boxes.
+  Label lblSensitivityX{"lblSensitivityX", "Senitivity(&X)", {90, 240, 885, 255}};
+  Label lblSensitivityY{"lblSensitivityY", "Senitivity(&Y)", {90, 570, 885, 255}};
   TextBox txtSensitivity_X{"txtSensitivity_X", {1050, 210, 480, 255}, kSensitivityTooltip};
   TextBox txtSensitivity_Y{"txtSensitivity_Y", {1050, 540, 480, 255}, kSensitivityTooltip};
   SpinButtons UpDown5{"UpDown5", "", {1530, 210, 195, 255}};
   SpinButtons UpDown9{"UpDown9", "", {1530, 540, 195, 255}};
-  CheckBox FlipMouse{"FlipMouse", "Flip mouse", {180, 900, 1695, 255}, "Reverses mouse viewport movement directions"};
+  CheckBox FlipMouse{"FlipMouse", "&Flip mouse", {180, 900, 1695, 255}, "Reverses mouse viewport movement directions"};
 
   Frame Frame2{"Frame2", "Popup Menu", {2760, 1650, 1995, 1545}};
-  Control popmenu0{"popmenu(0)", "Always Visible", {120, 240, 1755, 255}};
-  Control popmenu1{"popmenu(1)", "Side Popup", {120, 585, 1755, 255}};
-  Control popmenu2{"popmenu(2)", "Right-Click", {120, 1230, 1755, 255}};
+  Control popmenu0{"popmenu(0)", "Always &Visible", {120, 240, 1755, 255}};
+  Control popmenu1{"popmenu(1)", "&Side Popup", {120, 585, 1755, 255}};
+  Control popmenu2{"popmenu(2)", "Right-&Click", {120, 1230, 1755, 255}};
   OptionGroup popmenu{{&popmenu0, &popmenu1, &popmenu2}};
-  Label lblMenuLimit{"lblMenuLimit", "Menu limit", {390, 900, 735, 255}};
+  Label lblMenuLimit{"lblMenuLimit", "&Menu limit", {390, 900, 735, 255}};
   TextBox txtMenuLimit{"txtMenuLimit", {1140, 870, 600, 285},
                        "Number of pixels from the right side of the screen where the menu will pop up (if enabled)"};
   SpinButtons UpDown8{"UpDown8", "", {1740, 870, 195, 285}};
@@ -175,20 +178,20 @@ class FrmMain : public FormModel {
 
   // Panel 5, "DOSBox": the program that runs the editor and the DOS drives it mounts.
   // Its reactions are wired by WireLaunch.
-  Label lblDosBoxProgram{"lblDosBoxProgram", "DOSBox program:", {90, 240, 1545, 255}};
+  Label lblDosBoxProgram{"lblDosBoxProgram", "DOSBox &program:", {90, 240, 1545, 255}};
   TextBox txtDosBoxProgram{"txtDosBoxProgram", {1650, 210, 2385, 285},
                            "The DOSBox program that runs Yelto: a name found on the PATH or a full path", "dosbox"};
   Button cmdBrowseDosBox{"cmdBrowseDosBox", "...", {4050, 180, 315, 315}};
-  Label lblDosBoxConf{"lblDosBoxConf", "Extra configuration:", {90, 600, 1545, 255}};
+  Label lblDosBoxConf{"lblDosBoxConf", "E&xtra configuration:", {90, 600, 1545, 255}};
   TextBox txtDosBoxConf{"txtDosBoxConf", {1650, 570, 2385, 285},
                         "An optional DOSBox configuration file of your own, read after the one Yelto_fe writes"};
   Button cmdBrowseDosBoxConf{"cmdBrowseDosBoxConf", "...", {4050, 540, 315, 315}};
-  Label lblDrives{"lblDrives", "DOS drives:", {90, 960, 1545, 255}};
+  Label lblDrives{"lblDrives", "DOS dri&ves:", {90, 960, 1545, 255}};
   SettingsListView DriveList{"DriveList", "", {90, 1230, 3945, 1905},
                              "The host folders that DOSBox mounts as DOS drives; edit a letter in place"};
-  Button cmdAddDrive{"cmdAddDrive", "Add", {4050, 1230, 705, 315}};
-  Button cmdChangeDrive{"cmdChangeDrive", "Change", {4050, 1590, 705, 315}};
-  Button cmdRemoveDrive{"cmdRemoveDrive", "Remove", {4050, 1950, 705, 315}};
+  Button cmdAddDrive{"cmdAddDrive", "A&dd", {4050, 1230, 705, 315}};
+  Button cmdChangeDrive{"cmdChangeDrive", "&Change", {4050, 1590, 705, 315}};
+  Button cmdRemoveDrive{"cmdRemoveDrive", "R&emove", {4050, 1950, 705, 315}};
 
   // Hidden text buffer written whole to a file: the texture list file and WriteIniValue.
   TextBox txtFileContents{"txtFileContents", {}};

@@ -13,10 +13,10 @@ class FrmNewProfile : public FormModel {
  public:
   explicit FrmNewProfile(App& app);
 
-  Label Label1{"Label1", "Profile Name:", {90, 90, 2355, 225}};
+  Label Label1{"Label1", "&Profile Name:", {90, 90, 2355, 225}};
   TextBox NewProfileName{"NewProfileName", {90, 360, 2355, 285}};
-  CheckBox SetDefaultProfile{"SetDefaultProfile", "Set this profile as the default", {90, 720, 2355, 225}};
-  CheckBox UseCFG{"UseCFG", "Use this CFG file:", {90, 1020, 2355, 225}};
+  CheckBox SetDefaultProfile{"SetDefaultProfile", "Set this profile as the &default", {90, 720, 2355, 225}};
+  CheckBox UseCFG{"UseCFG", "&Use this CFG file:", {90, 1020, 2355, 225}};
   TextBox txtCfgFile{"txtCfgFile", {90, 1320, 2355, 285}};
   Button cmdBrowseCFG{"cmdBrowseCFG", "...", {2460, 1290, 315, 315}};
   Button cmdOK{"cmdOK", "OK", {2940, 900, 1095, 315}};

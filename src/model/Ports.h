@@ -2,6 +2,7 @@
 // in src/platform and src/gui; tests use scripted or recording ones.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,14 +23,23 @@ struct FileOpenRequest {
   int flags = 4100;  // 4100: the file must exist; 4: any name is accepted
 };
 
+// How a message box meets the keyboard. `defaultButton`: the button that has the focus and
+// that Enter presses (the first one when unset). `closed`: what Esc or the close box gives
+// (when unset, Cancel where the box has it, else No, else OK); a Yes/No question whose closing
+// must call the whole thing off gives Cancel.
+struct MsgKeys {
+  std::optional<MsgResult> defaultButton = std::nullopt;
+  std::optional<MsgResult> closed = std::nullopt;
+};
+
 class FormModel;
 
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // A modal message box; a box closed without a choice gives Cancel where Cancel exists.
+  // A modal message box; a box closed without a choice gives what `keys` says.
   virtual MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
-                               MsgButtons buttons) = 0;
+                               MsgButtons buttons, MsgKeys keys = {}) = 0;
   // A modal file-open dialog: the chosen path, the initial name on Cancel, nullopt when the
   // dialog itself failed.
   virtual std::optional<std::string> FileOpen(const FileOpenRequest& request) = 0;
@@ -124,6 +134,13 @@ class Association {
   virtual ~Association() = default;
   virtual Outcome AssociateMapFiles() = 0;
   virtual Outcome UnassociateMapFiles() = 0;
+  // Makes (`associate`) or removes the association, then runs `done` on the user-interface
+  // thread with the outcome. An adapter may do the work in the background, so that a save never
+  // waits for the desktop's tools; this one does it before returning.
+  virtual void ApplyInBackground(bool associate, std::function<void(Outcome)> done) {
+    Outcome outcome = associate ? AssociateMapFiles() : UnassociateMapFiles();
+    if (done) done(std::move(outcome));
+  }
 };
 
 }  // namespace yfe

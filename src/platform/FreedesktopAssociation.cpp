@@ -85,7 +85,45 @@ QString InstalledDesktopEntry(const std::string& program) {
   return {};
 }
 
+QByteArray ReadWhole(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The keys of the front end's desktop entry, each set in place so that an edited entry keeps its
+// other lines.
+std::vector<std::pair<std::string, std::string>> DesktopKeys(const std::string& programPath) {
+  return {
+      {"Type", "Application"},
+      {"Name", "Yelto_fe"},
+      {"Comment", "Starts Yelto in DOSBox with the chosen maps"},
+      {"Exec", DesktopExecValue(programPath)},
+      {"Icon", kIconName},
+      {"MimeType", std::string(kMapMimeType) + ";"},
+      {"Terminal", "false"},
+      {"NoDisplay", "true"},
+  };
+}
+
 }  // namespace
+
+// Read back from the files the tools write, not by asking the tools: asking takes as long as
+// installing.
+bool FreedesktopAssociation::InPlace() const {
+  const std::string entry = ReadWhole(QString::fromStdString(DesktopFilePath())).toStdString();
+  if (entry.empty()) return false;
+  std::string wanted = entry;
+  for (const auto& [key, value] : DesktopKeys(programPath_)) wanted = SetIniValue(wanted, "Desktop Entry", key, value, "\n");
+  if (wanted != entry) return false;
+  const QString data = DataHome(), xpm = QString(kIconName) + ".xpm";
+  const QString mimeXpm = QString(kMimeIconName) + ".xpm";
+  if (ReadWhole(data + "/mime/packages/" + kMimePackage) != kMimeXml) return false;
+  if (!QFile::exists(data + "/mime/mime.cache")) return false;
+  for (const QString& icon : {data + "/icons/hicolor/32x32/apps/" + xpm, data + "/icons/hicolor/32x32/mimetypes/" + mimeXpm})
+    if (ReadWhole(icon) != IconXpm()) return false;
+  return DefaultApplication(ReadWhole(ConfigHome() + "/mimeapps.list").toStdString(), kMapMimeType) ==
+         kDesktopFileName;
+}
 
 std::string FreedesktopAssociation::DesktopFilePath() {
   return (DataHome() + "/applications/" + kDesktopFileName).toStdString();
@@ -98,30 +136,22 @@ Outcome FreedesktopAssociation::AssociateMapFiles() {
   if (!InstalledDesktopEntry(programPath_).isEmpty()) {
     const QString own = QString::fromStdString(DesktopFilePath());
     if (QFile::exists(own) && !QFile::remove(own)) return Failed(failed, own.toStdString() + ": cannot be removed");
+    if (DefaultApplication(ReadWhole(ConfigHome() + "/mimeapps.list").toStdString(), kMapMimeType) == kDesktopFileName)
+      return {};
     if (auto error = Run("xdg-mime", {"default", kDesktopFileName, kMapMimeType}); !error.empty())
       return Failed(failed, error);
     return {};
   }
+  if (InPlace()) return {};
   QTemporaryDir work;
   if (!work.isValid()) return Failed(failed, work.errorString().toStdString());
 
-  // The desktop entry, each key set in place so that an edited entry keeps its other lines.
   const QString desktopPath = QString::fromStdString(DesktopFilePath());
   QDir().mkpath(QFileInfo(desktopPath).path());
   if (!QFile::exists(desktopPath))
     if (auto error = WriteWhole(desktopPath, "[Desktop Entry]\n"); !error.empty()) return Failed(failed, error);
-  const std::pair<const char*, std::string> keys[] = {
-      {"Type", "Application"},
-      {"Name", "Yelto_fe"},
-      {"Comment", "Starts Yelto in DOSBox with the chosen maps"},
-      {"Exec", DesktopExecValue(programPath_)},
-      {"Icon", kIconName},
-      {"MimeType", std::string(kMapMimeType) + ";"},
-      {"Terminal", "false"},
-      {"NoDisplay", "true"},
-  };
   DosDriveView hostFiles;
-  for (const auto& [key, value] : keys) {
+  for (const auto& [key, value] : DesktopKeys(programPath_)) {
     std::string reason;
     if (WriteIniValue(hostFiles, desktopPath.toStdString(), "Desktop Entry", key, value, "\n", &reason) != 0)
       return Failed(failed, desktopPath.toStdString() + ": " + (reason.empty() ? "missing" : reason));

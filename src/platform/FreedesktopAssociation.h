@@ -18,6 +18,8 @@ class FreedesktopAssociation : public Association {
 
   // The desktop entry's path.
   static std::string DesktopFilePath();
+  // Whether everything AssociateMapFiles makes is there as it would make it: then it runs no tool.
+  bool InPlace() const;
 
  private:
   std::string programPath_;

@@ -21,20 +21,19 @@ bool SaveAllSettings(App& app) {
   WriteSetting(store, keys::Driver, main.txtDriver.text());
   WriteSetting(store, keys::UseProfiles, main.UseProfiles.value());
   WriteSetting(store, keys::DefaultProfile, app.state.DefaultProfileIndex);
-  Outcome associated;
-  if (main.AssociateFiles.value() == 1) {
-    associated = app.ports.association.AssociateMapFiles();
-  } else if (ToInt16(LeadingNumber(ReadSetting(store, keys::MapFiles, "0"))) == 1) {
-    associated = app.ports.association.UnassociateMapFiles();
-  }
+  // The desktop's tools may take a while: the association is made in the background where the
+  // platform can, and a failure is told when it is known.
+  bool associate = main.AssociateFiles.value() == 1;
+  if (associate || ToInt16(LeadingNumber(ReadSetting(store, keys::MapFiles, "0"))) == 1)
+    app.ports.association.ApplyInBackground(associate, [&app](Outcome associated) {
+      if (!associated)
+        app.dialogs().MessageBox(JoinCrLf({associated.what(), associated.reason()}), "Yelto_fe", MsgIcon::Warning,
+                                 MsgButtons::OK);
+    });
   WriteSetting(store, keys::MapFiles, main.AssociateFiles.value());
   SaveDriveTable(store, app.drives().table());
   SaveDosBoxSettings(app);
-  bool stored = command.Finish();
-  if (!associated)
-    app.dialogs().MessageBox(JoinCrLf({associated.what(), associated.reason()}), "Yelto_fe", MsgIcon::Warning,
-                             MsgButtons::OK);
-  return stored;
+  return command.Finish();
 }
 
 }  // namespace yfe

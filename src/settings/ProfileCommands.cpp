@@ -108,7 +108,8 @@ void DeleteProfileCommand(App& app) {
   if (main.ProfileName.count() <= 1) return;
   auto answer = app.dialogs().MessageBox("Delete the profile " + state.QuoteChar + main.ProfileName.text() +
                                              state.QuoteChar + "?",
-                                         "Confirm Delete", MsgIcon::Query, MsgButtons::YesNo);
+                                         "Confirm Delete", MsgIcon::Query, MsgButtons::YesNo,
+                                         MsgKeys{.defaultButton = MsgResult::No});
   if (answer != MsgResult::Yes) return;
 
   StoreCommand command(app);

@@ -17,12 +17,15 @@ void SelectBack(ListBox& list, int index) {
   list.setListIndex(index);
 }
 
-// Asks whether to save the profile being left. False when its save failed: the user has been
-// told why, and the switch is called off so the unsaved settings stay in the window.
+// Asks whether to save the profile being left. False when the user closed the question without
+// a choice (Esc, the close box) or when its save failed (the user has been told why): the
+// switch is called off so the unsaved settings stay in the window.
 bool OfferToSaveLeftProfile(App& app) {
   if (!app.frmMain.visible() || app.state.SettingsChanged != 1) return true;
   auto answer = app.dialogs().MessageBox(JoinCrLf({"This profile has changed.", "Save profile before continuing?"}),
-                                         "Save?", MsgIcon::Query, MsgButtons::YesNo);
+                                         "Save?", MsgIcon::Query, MsgButtons::YesNo,
+                                         MsgKeys{.defaultButton = MsgResult::Yes, .closed = MsgResult::Cancel});
+  if (answer == MsgResult::Cancel) return false;
   return answer != MsgResult::Yes || SaveProfile(app) == 0;
 }
 

@@ -9,8 +9,9 @@
 
 #include "model/App.h"
 #include "app/Startup.h"
+#include "gui/AppIdentity.h"
 #include "gui/Gui.h"
-#include "gui/Pictures.h"
+#include "platform/BackgroundAssociation.h"
 #include "platform/FreedesktopAssociation.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemPorts.h"
@@ -21,7 +22,7 @@ namespace {
 
 int RunFrontEnd(QApplication& application, std::vector<std::string> maps) {
   using namespace yfe;
-  application.setWindowIcon(gui::AppIcon());
+  gui::SetApplicationIdentity();
   QtSettingsStore store;
   DosDriveView drives(LoadDriveTable(store, QDir::homePath().toStdString()));
   gui::QtDialogs dialogs(drives);
@@ -29,7 +30,9 @@ int RunFrontEnd(QApplication& application, std::vector<std::string> maps) {
   SleepWaiter waiter;
   QtEventPump events;
   QtEnvironment env(std::move(maps));
-  FreedesktopAssociation association(env.ProgramPath());
+  FreedesktopAssociation desktop(env.ProgramPath());
+  // Destroyed after the application object: it finishes a job still running or waiting.
+  BackgroundAssociation association(desktop);
   App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
   gui::Gui views(app, dialogs);
   if (RunStartup(app) == StartupOutcome::Ended || !app.frmMain.visible()) return 0;

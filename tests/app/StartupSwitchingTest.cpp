@@ -71,6 +71,23 @@ TEST(ProfileSwitching, UnsavedChangesAreOfferedToTheProfileBeingLeft) {
   EXPECT_EQ(h.main().txtGamma.text(), ".7");
 }
 
+TEST(ProfileSwitching, ClosingTheQuestionWithoutAChoiceCallsTheSwitchOff) {
+  SwitchHarness h;
+  auto& m = h.main();
+  m.txtGamma.setText(".44");
+  h.dialogs.ExpectMessage("Save?", MsgResult::Cancel, kSaveQuery);
+  m.ProfileName.setListIndex(1);
+  const MsgKeys& keys = h.dialogs.shown.back().keys;
+  EXPECT_EQ(keys.defaultButton, MsgResult::Yes);
+  EXPECT_EQ(keys.closed, MsgResult::Cancel) << "Esc and the close box give Cancel, not No";
+  EXPECT_EQ(m.ProfileName.listIndex(), 0) << "the selection goes back";
+  EXPECT_EQ(h.state().ProfileIndex, 0);
+  EXPECT_EQ(h.state().CfgName, "red");
+  EXPECT_EQ(m.txtGamma.text(), ".44") << "nothing is lost";
+  EXPECT_EQ(h.state().SettingsChanged, 1);
+  EXPECT_EQ(h.ReadC("Yelto/red.cfg"), "gamma .3\r\n") << "nothing is saved";
+}
+
 TEST(ProfileSwitching, AFailedSaveKeepsTheProfileBeingLeft) {
   SwitchHarness h;
   auto& m = h.main();

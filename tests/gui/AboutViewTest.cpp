@@ -45,6 +45,19 @@ TEST(AboutView, ReleasingTheCloseButtonWithCtrlAloneOpensTheHiddenWindow) {
   EXPECT_TRUE(s.m.loaded()) << "hidden, not closed";
 }
 
+TEST(AboutView, TheCloseButtonTakesTheFocusAndTheKeysPressItAsTheMouseDoes) {
+  ShownAbout s;
+  auto* ok = s.ok();
+  EXPECT_TRUE(ok->focusPolicy() & Qt::TabFocus);
+  ok->setFocus();
+  s.h.dialogs.ExpectModal("frmBaby", [](FormModel& form) { static_cast<FrmBaby&>(form).ClickImage(); });
+  QTest::keyClick(ok, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_TRUE(s.m.visible()) << "Ctrl+Enter shows the picture, as Ctrl and a click do";
+  QTest::keyClick(ok, Qt::Key_Space);
+  EXPECT_FALSE(s.m.visible());
+  EXPECT_TRUE(s.m.loaded()) << "hidden, as the mouse hides it";
+}
+
 TEST(AboutView, TheCloseButtonShowsItsHoverLookUntilThePointerReachesTheBackground) {
   ShownAbout s;
   const QImage normal = s.ok()->pixmap().toImage();

@@ -31,10 +31,16 @@ TEST(QtDialogs, MessageBoxesShowTheirTextsAndGiveThePressedButton) {
     MsgButtons buttons;
     std::function<void(QMessageBox*)> act;
     MsgResult expected;
+    MsgKeys keys = {};
   };
   auto press = [](QMessageBox::StandardButton b) { return [b](QMessageBox* box) { box->button(b)->click(); }; };
   auto closeBox = [](QMessageBox* box) { box->close(); };
   auto escape = [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); };
+  // Enter goes to the button with the focus, which is the default one.
+  auto enter = [](QMessageBox* box) {
+    ASSERT_NE(box->focusWidget(), nullptr);
+    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+  };
   const std::vector<Case> cases{
       {MsgButtons::YesNoCancel, press(QMessageBox::No), MsgResult::No},
       {MsgButtons::YesNoCancel, closeBox, MsgResult::Cancel},
@@ -42,6 +48,11 @@ TEST(QtDialogs, MessageBoxesShowTheirTextsAndGiveThePressedButton) {
       {MsgButtons::RetryCancel, escape, MsgResult::Cancel},
       {MsgButtons::YesNo, press(QMessageBox::Yes), MsgResult::Yes},
       {MsgButtons::OK, closeBox, MsgResult::OK},
+      {MsgButtons::YesNo, escape, MsgResult::No},
+      {MsgButtons::YesNo, escape, MsgResult::Cancel, {.closed = MsgResult::Cancel}},
+      {MsgButtons::YesNo, closeBox, MsgResult::Cancel, {.closed = MsgResult::Cancel}},
+      {MsgButtons::YesNo, enter, MsgResult::Yes},
+      {MsgButtons::YesNo, enter, MsgResult::No, {.defaultButton = MsgResult::No}},
   };
   for (const auto& c : cases) {
     QString text, title;
@@ -53,11 +64,11 @@ TEST(QtDialogs, MessageBoxesShowTheirTextsAndGiveThePressedButton) {
       text = box->text();
       title = box->windowTitle();
       icon = box->icon();
-      buttonCount = static_cast<int>(box->buttons().size());
+      for (QAbstractButton* button : box->buttons()) buttonCount += button->isVisibleTo(box) ? 1 : 0;
       c.act(box);
     });
     EXPECT_EQ(dialogs.MessageBox("Could not find Yelto.exe!\r\nPlease find the Yelto root directory.", "Initialization Error",
-                                 MsgIcon::Warning, c.buttons),
+                                 MsgIcon::Warning, c.buttons, c.keys),
               c.expected);
     EXPECT_EQ(text, "Could not find Yelto.exe!\nPlease find the Yelto root directory.");
     EXPECT_EQ(title, "Initialization Error");

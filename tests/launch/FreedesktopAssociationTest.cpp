@@ -71,6 +71,41 @@ TEST_F(FreedesktopAssociationTest, AssociateMakesTheFrontEndTheDefaultAndTheFirs
   EXPECT_FALSE(std::filesystem::exists(home.path() / "data/icons/hicolor/32x32/apps/yelto_fe.xpm"));
 }
 
+// Tools that always fail, first on the PATH while the object lives: a call that runs one fails.
+class FailingTools {
+ public:
+  explicit FailingTools(const TempFolder& home) : path_(getenv("PATH") ? getenv("PATH") : "") {
+    for (const char* tool : {"xdg-mime", "xdg-icon-resource"}) {
+      fs::path script = home.Write(std::string("failing/") + tool, "#!/bin/sh\necho broken >&2\nexit 1\n");
+      fs::permissions(script, fs::perms::owner_all);
+    }
+    setenv("PATH", ((home.path() / "failing").string() + ":" + path_).c_str(), 1);
+  }
+  ~FailingTools() { setenv("PATH", path_.c_str(), 1); }
+
+ private:
+  std::string path_;
+};
+
+TEST_F(FreedesktopAssociationTest, AnAssociationInPlaceRunsNoToolAndOneThatDiffersIsMadeAgain) {
+  FreedesktopAssociation association("/usr/bin/yelto_fe");
+  EXPECT_FALSE(association.InPlace());
+  ASSERT_EQ(association.AssociateMapFiles(), "");
+  EXPECT_TRUE(association.InPlace()) << "read back from the files the tools wrote";
+  {
+    FailingTools failing(home);
+    EXPECT_EQ(association.AssociateMapFiles(), "") << "nothing ran";
+    EXPECT_NE(FreedesktopAssociation("/opt/yelto_fe").AssociateMapFiles().find("broken"), std::string::npos)
+        << "another program path is made again";
+  }
+  EXPECT_FALSE(association.InPlace()) << "the entry names the other program now";
+  ASSERT_EQ(association.AssociateMapFiles(), "");
+  home.Write("config/mimeapps.list", "[Default Applications]\ntext/x-quake-map=trenchbroom.desktop\n");
+  EXPECT_FALSE(association.InPlace()) << "another default application";
+  ASSERT_EQ(association.AssociateMapFiles(), "");
+  EXPECT_EQ(DefaultForMap(), "yelto_fe.desktop");
+}
+
 TEST_F(FreedesktopAssociationTest, AnotherDefaultIsLeftAloneByTheRemoval) {
   FreedesktopAssociation association("/usr/bin/yelto_fe");
   ASSERT_EQ(association.AssociateMapFiles().Describe(), "");

@@ -84,6 +84,7 @@ TEST_F(Profiles, DeletingEntryZeroSelectsTheOneAfterIt) {
   h.dialogs.ExpectMessage("Confirm Delete", MsgResult::No);
   OpenMenuAnd(h.main().menuDelete);
   EXPECT_EQ(h.main().ProfileName.count(), 2) << "No changes nothing";
+  EXPECT_EQ(h.dialogs.shown.back().keys.defaultButton, MsgResult::No) << "Enter must not delete";
 }
 
 TEST_F(Profiles, NewTakesTheFirstFreeFileNameAndKeepsCountAtTheHighestIndex) {

@@ -56,9 +56,24 @@ void ScriptedDialogs::ExpectModal(std::string formName, std::function<void(FormM
   modals_.emplace_back(std::move(formName), std::move(script));
 }
 
+namespace {
+// The answers a box can give: its buttons, and what closing it gives.
+bool CanAnswer(MsgButtons buttons, const MsgKeys& keys, MsgResult answer) {
+  if (keys.closed && *keys.closed == answer) return true;
+  switch (buttons) {
+    case MsgButtons::OK: return answer == MsgResult::OK;
+    case MsgButtons::YesNo: return answer == MsgResult::Yes || answer == MsgResult::No;
+    case MsgButtons::YesNoCancel:
+      return answer == MsgResult::Yes || answer == MsgResult::No || answer == MsgResult::Cancel;
+    case MsgButtons::RetryCancel: return answer == MsgResult::Retry || answer == MsgResult::Cancel;
+  }
+  return false;
+}
+}  // namespace
+
 MsgResult ScriptedDialogs::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
-                                      MsgButtons buttons) {
-  shown.push_back({text, title, icon, buttons});
+                                      MsgButtons buttons, MsgKeys keys) {
+  shown.push_back({text, title, icon, buttons, keys});
   if (messages_.empty()) {
     ADD_FAILURE() << "unexpected message box: [" << title << "] " << text;
     return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
@@ -69,6 +84,7 @@ MsgResult ScriptedDialogs::MessageBox(const std::string& text, const std::string
   if (!next.text.empty()) {
     EXPECT_EQ(next.text, text);
   }
+  EXPECT_TRUE(CanAnswer(buttons, keys, next.answer)) << "this box cannot give the scripted answer: " << text;
   return next.answer;
 }
 

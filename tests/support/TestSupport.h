@@ -35,9 +35,11 @@ struct ShownMessage {
   std::string text, title;
   MsgIcon icon;
   MsgButtons buttons;
+  MsgKeys keys;
 };
 
-// Answers dialogs from queues; any dialog without a queued answer fails the test.
+// Answers dialogs from queues; any dialog without a queued answer fails the test, and so does an
+// answer that the box could not give (Cancel from a Yes/No box whose closing is No).
 class ScriptedDialogs : public Dialogs {
  public:
   ~ScriptedDialogs() override;
@@ -46,7 +48,8 @@ class ScriptedDialogs : public Dialogs {
   void ExpectFileOpen(std::function<std::optional<std::string>(const FileOpenRequest&)> answer);
   void ExpectModal(std::string formName, std::function<void(FormModel&)> script);
 
-  MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override;
+  MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                       MsgKeys keys = {}) override;
   std::optional<std::string> FileOpen(const FileOpenRequest& request) override;
   void ShowModal(FormModel& form) override;
   // The next folder picker gets `answer` (nullopt for Cancel).
