@@ -10,24 +10,24 @@ BackgroundAssociation::~BackgroundAssociation() {
   if (worker_.joinable()) worker_.join();
   // The last wish must land even when the program ends before its turn came.
   if (waiting_) {
-    std::string failed = waiting_->associate ? inner_.AssociateMapFiles() : inner_.UnassociateMapFiles();
-    (void)failed;  // no window is left to tell
+    IgnoreOutcome(waiting_->associate ? inner_.AssociateMapFiles() : inner_.UnassociateMapFiles(),
+                  "no window is left to tell");
   }
   receiver_.reset();  // drops a result still on its way
 }
 
 // The direct calls wait for any job first, so that the two never run side by side.
-std::string BackgroundAssociation::AssociateMapFiles() {
+Outcome BackgroundAssociation::AssociateMapFiles() {
   if (worker_.joinable()) worker_.join();
   return inner_.AssociateMapFiles();
 }
 
-std::string BackgroundAssociation::UnassociateMapFiles() {
+Outcome BackgroundAssociation::UnassociateMapFiles() {
   if (worker_.joinable()) worker_.join();
   return inner_.UnassociateMapFiles();
 }
 
-void BackgroundAssociation::ApplyInBackground(bool associate, std::function<void(const std::string& failed)> done) {
+void BackgroundAssociation::ApplyInBackground(bool associate, std::function<void(Outcome)> done) {
   Job job{associate, std::move(done)};
   if (running_) {
     waiting_ = std::move(job);  // replaces an older wish, which no longer matters
@@ -44,13 +44,13 @@ void BackgroundAssociation::Start(Job job) {
   QObject* receiver = receiver_.get();
   Association& inner = inner_;
   worker_ = std::thread([this, receiver, &inner, associate = job.associate] {
-    std::string failed = associate ? inner.AssociateMapFiles() : inner.UnassociateMapFiles();
+    Outcome outcome = associate ? inner.AssociateMapFiles() : inner.UnassociateMapFiles();
     // Runs on the receiver's thread; dropped when the receiver is deleted before its turn.
-    QMetaObject::invokeMethod(receiver, [this, failed] { Finished(failed); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(receiver, [this, outcome] { Finished(outcome); }, Qt::QueuedConnection);
   });
 }
 
-void BackgroundAssociation::Finished(const std::string& failed) {
+void BackgroundAssociation::Finished(Outcome outcome) {
   running_ = false;
   auto done = std::move(done_);
   done_ = nullptr;
@@ -59,7 +59,7 @@ void BackgroundAssociation::Finished(const std::string& failed) {
     waiting_.reset();
     Start(std::move(next));
   }
-  if (done) done(failed);
+  if (done) done(std::move(outcome));
 }
 
 }  // namespace yfe

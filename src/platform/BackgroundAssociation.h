@@ -20,9 +20,9 @@ class BackgroundAssociation : public Association {
   BackgroundAssociation(const BackgroundAssociation&) = delete;
   BackgroundAssociation& operator=(const BackgroundAssociation&) = delete;
 
-  std::string AssociateMapFiles() override;
-  std::string UnassociateMapFiles() override;
-  void ApplyInBackground(bool associate, std::function<void(const std::string& failed)> done) override;
+  Outcome AssociateMapFiles() override;
+  Outcome UnassociateMapFiles() override;
+  void ApplyInBackground(bool associate, std::function<void(Outcome)> done) override;
 
   // True while a job runs or waits.
   bool busy() const { return running_ || waiting_.has_value(); }
@@ -30,16 +30,16 @@ class BackgroundAssociation : public Association {
  private:
   struct Job {
     bool associate;
-    std::function<void(const std::string&)> done;
+    std::function<void(Outcome)> done;
   };
   void Start(Job job);
-  void Finished(const std::string& failed);
+  void Finished(Outcome outcome);
 
   Association& inner_;
   std::unique_ptr<QObject> receiver_;  // lives on the user-interface thread; its deletion drops late results
   std::thread worker_;
   bool running_ = false;
-  std::function<void(const std::string&)> done_;
+  std::function<void(Outcome)> done_;
   std::optional<Job> waiting_;
 };
 

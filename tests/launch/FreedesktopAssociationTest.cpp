@@ -90,19 +90,19 @@ class FailingTools {
 TEST_F(FreedesktopAssociationTest, AnAssociationInPlaceRunsNoToolAndOneThatDiffersIsMadeAgain) {
   FreedesktopAssociation association("/usr/bin/yelto_fe");
   EXPECT_FALSE(association.InPlace());
-  ASSERT_EQ(association.AssociateMapFiles(), "");
+  ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
   EXPECT_TRUE(association.InPlace()) << "read back from the files the tools wrote";
   {
     FailingTools failing(home);
-    EXPECT_EQ(association.AssociateMapFiles(), "") << "nothing ran";
-    EXPECT_NE(FreedesktopAssociation("/opt/yelto_fe").AssociateMapFiles().find("broken"), std::string::npos)
+    EXPECT_EQ(association.AssociateMapFiles().Describe(), "") << "nothing ran";
+    EXPECT_NE(FreedesktopAssociation("/opt/yelto_fe").AssociateMapFiles().reason().find("broken"), std::string::npos)
         << "another program path is made again";
   }
   EXPECT_FALSE(association.InPlace()) << "the entry names the other program now";
-  ASSERT_EQ(association.AssociateMapFiles(), "");
+  ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
   home.Write("config/mimeapps.list", "[Default Applications]\ntext/x-quake-map=trenchbroom.desktop\n");
   EXPECT_FALSE(association.InPlace()) << "another default application";
-  ASSERT_EQ(association.AssociateMapFiles(), "");
+  ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
   EXPECT_EQ(DefaultForMap(), "yelto_fe.desktop");
 }
 

@@ -17,8 +17,8 @@ namespace {
 // An association whose every call waits until the test opens its gate, and notes what ran where.
 class GatedAssociation : public Association {
  public:
-  std::string AssociateMapFiles() override { return Run("Associate"); }
-  std::string UnassociateMapFiles() override { return Run("Unassociate"); }
+  Outcome AssociateMapFiles() override { return Run("Associate"); }
+  Outcome UnassociateMapFiles() override { return Run("Unassociate"); }
   void Open() {
     std::lock_guard lock(mutex_);
     open_ = true;
@@ -32,12 +32,12 @@ class GatedAssociation : public Association {
   std::string failure;
 
  private:
-  std::string Run(const char* what) {
+  Outcome Run(const char* what) {
     std::unique_lock lock(mutex_);
     gate_.wait(lock, [this] { return open_; });
     calls_.push_back(what);
     threads.push_back(std::this_thread::get_id());
-    return failure;
+    return failure.empty() ? Outcome() : Outcome::Failure(failure, "failed");
   }
   std::mutex mutex_;
   std::condition_variable gate_;
@@ -55,12 +55,12 @@ struct EventLoop {
 TEST(BackgroundAssociation, ReturnsAtOnceAndTellsTheResultOnTheCallersThread) {
   EventLoop loop;
   GatedAssociation inner;
-  inner.failure = "xdg-mime: failed";
+  inner.failure = "xdg-mime";
   BackgroundAssociation association(inner);
   std::vector<std::string> told;
   std::thread::id toldOn;
-  association.ApplyInBackground(true, [&](const std::string& failed) {
-    told.push_back(failed);
+  association.ApplyInBackground(true, [&](Outcome outcome) {
+    told.push_back(outcome.Describe());
     toldOn = std::this_thread::get_id();
   });
   EXPECT_TRUE(association.busy()) << "the call returned while the work waits";
@@ -79,9 +79,9 @@ TEST(BackgroundAssociation, OneJobAtATimeAndOnlyTheLastWishWaiting) {
   GatedAssociation inner;
   BackgroundAssociation association(inner);
   std::vector<std::string> told;
-  association.ApplyInBackground(true, [&](const std::string&) { told.push_back("first"); });
-  association.ApplyInBackground(true, [&](const std::string&) { told.push_back("dropped"); });
-  association.ApplyInBackground(false, [&](const std::string&) { told.push_back("last"); });
+  association.ApplyInBackground(true, [&](Outcome) { told.push_back("first"); });
+  association.ApplyInBackground(true, [&](Outcome) { told.push_back("dropped"); });
+  association.ApplyInBackground(false, [&](Outcome) { told.push_back("last"); });
   inner.Open();
   EXPECT_TRUE(QTest::qWaitFor([&] { return told.size() == 2; }, 5000));
   QTest::qWait(50);
@@ -99,8 +99,8 @@ TEST(BackgroundAssociation, TheEndFinishesTheRunningJobAndTheOneWaiting) {
   });
   {
     BackgroundAssociation association(inner);
-    association.ApplyInBackground(true, [&](const std::string&) { told = true; });
-    association.ApplyInBackground(false, [&](const std::string&) { told = true; });
+    association.ApplyInBackground(true, [&](Outcome) { told = true; });
+    association.ApplyInBackground(false, [&](Outcome) { told = true; });
   }  // no event loop ran: nothing is told, but both jobs are done
   opener.join();
   EXPECT_EQ(inner.calls(), (std::vector<std::string>{"Associate", "Unassociate"}));
