@@ -18,20 +18,6 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-std::vector<std::string> Components(std::string_view text) {
-  std::vector<std::string> parts;
-  std::string current;
-  for (char c : text) {
-    if (IsSeparator(c)) {
-      if (!current.empty()) parts.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) parts.push_back(std::move(current));
-  return parts;
-}
 
 // The stored name in `folder` that matches `name`: the exact name first, then any case.
 std::optional<std::string> MatchInFolder(const fs::path& folder, const std::string& name) {
@@ -88,7 +74,7 @@ bool DosDriveView::Split(std::string_view path, fs::path& base, std::vector<std:
     if (ec) return false;
   }
   parts.clear();
-  for (auto& part : Components(path)) {
+  for (auto& part : PathComponents(path)) {
     if (part == ".") continue;
     if (part == "..") {
       if (!parts.empty()) parts.pop_back();

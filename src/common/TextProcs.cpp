@@ -18,6 +18,21 @@ char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 }  // namespace
 
+std::vector<std::string> PathComponents(std::string_view path) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : path) {
+    if (c == '\\' || c == '/') {
+      if (!current.empty()) parts.push_back(std::move(current));
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) parts.push_back(std::move(current));
+  return parts;
+}
+
 void SplitPath(std::string& path, std::string& name) {
   if (path.empty()) return;
   auto cut = std::find_if(path.rbegin(), path.rend(), IsSeparator).base();

@@ -12,6 +12,10 @@ namespace yfe {
 // without any separator has no directory part: `path` becomes empty and `name` the whole text.
 void SplitPath(std::string& path, std::string& name);
 
+// The names between the "\" and "/" separators of a path, empty names (doubled or leading
+// separators) left out.
+std::vector<std::string> PathComponents(std::string_view path);
+
 // Cuts a file name at its last ".": `name` keeps what stands before it and `extension` gets
 // what follows. Returns 0 when a "." was found; -1 otherwise, with `name` empty and
 // `extension` the whole former name.

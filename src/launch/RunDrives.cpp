@@ -14,20 +14,6 @@ namespace {
 constexpr char kFirstLetter = 'C';
 constexpr char kLastLetter = 'Y';  // Z: is DOSBox's own
 
-std::vector<std::string> NamesAfterDrive(std::string_view dos) {
-  std::vector<std::string> names;
-  std::string current;
-  for (char c : dos.substr(2)) {
-    if (c == '\\' || c == '/') {
-      if (!current.empty()) names.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) names.push_back(std::move(current));
-  return names;
-}
 
 bool AllOpen(const std::vector<std::string>& names) {
   return std::all_of(names.begin(), names.end(),
@@ -92,7 +78,7 @@ std::optional<std::string> RunDrives::Place(const fs::path& host, DosPathKind ki
 }
 
 bool RunDrives::Opens(const std::string& dos, const fs::path& host) const {
-  const auto names = NamesAfterDrive(dos);
+  const auto names = PathComponents(dos.substr(2));  // after "C:"
   if (!AllOpen(names)) return false;
   fs::path at = host;
   for (std::size_t i = 0; i < names.size(); ++i, at = at.parent_path())
