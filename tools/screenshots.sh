@@ -139,6 +139,7 @@ if window Textures >/dev/null; then
   xdotool key Escape
   sleep 0.5
 fi
+panel 0                              # the keyboard's path starts from the category list again
 xdotool key shift+Tab shift+Tab      # from the category list back to the profile button
 xdotool key Return                   # its menu from the keyboard, at its first item
 shot 31-profile-menu-keyboard
@@ -159,7 +160,7 @@ xdotool key Escape
 sleep 0.5
 click 2400 1000                      # the first row, then the list's menu from the keyboard
 xdotool key Menu
-shot 30-other-settings-menu-keyboard
+shot 32-other-settings-menu-keyboard
 xdotool key Escape
 sleep 0.5
 panel 2                              # the editor's file dialog
