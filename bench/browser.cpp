@@ -22,6 +22,7 @@
 
 #include "gui/TextureBrowserView.h"
 #include "model/App.h"
+#include "model/NullPorts.h"
 #include "textures/PaletteLookup.h"
 #include "textures/TextureCatalog.h"
 
@@ -79,34 +80,20 @@ class MemoryStore : public yfe::SettingsStore {
   void Set(const std::string& s, const std::string& k, const std::string& v) override { values_[s + "\\" + k] = v; }
   bool RemoveSection(const std::string&) override { return true; }
   std::vector<std::string> Keys(const std::string&) const override { return {}; }
-  bool Sync(std::string*) override { return true; }
+  yfe::Outcome Sync() override { return {}; }
 
  private:
   std::map<std::string, std::string> values_;
 };
 class NoDialogs : public yfe::Dialogs {
  public:
-  yfe::MsgResult MessageBox(const std::string& text, const std::string&, yfe::MsgIcon, yfe::MsgButtons) override {
+  yfe::MsgResult MessageBox(const std::string& text, const std::string&, yfe::MsgIcon, yfe::MsgButtons,
+                            yfe::MsgKeys) override {
     std::fprintf(stderr, "message: %s\n", text.c_str());
     return yfe::MsgResult::OK;
   }
   std::optional<std::string> FileOpen(const yfe::FileOpenRequest&) override { return std::nullopt; }
   void ShowModal(yfe::FormModel& form) override { form.Hide(); }
-};
-class NoLauncher : public yfe::Launcher {
- public:
-  bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&, std::string*) override {
-    return false;
-  }
-};
-class NoWaiter : public yfe::Waiter {
- public:
-  void Wait(int) override {}
-};
-class NoEvents : public yfe::EventPump {
- public:
-  void ProcessEvents() override {}
-  void SetBusy(bool) override {}
 };
 class FixedEnv : public yfe::Environment {
  public:
@@ -117,21 +104,15 @@ class FixedEnv : public yfe::Environment {
   std::string ProgramPath() const override { return "/bin/true"; }
   int ScreenHeightTwips() const override { return 11520; }
 };
-class NoAssociation : public yfe::Association {
- public:
-  std::string AssociateMapFiles() override { return {}; }
-  std::string UnassociateMapFiles() override { return {}; }
-};
-
 struct Bench {
   MemoryStore store;
   yfe::DosDriveView drives{yfe::DosDriveView::Table{}};
   NoDialogs dialogs;
-  NoLauncher launcher;
-  NoWaiter waiter;
-  NoEvents events;
+  yfe::NoLauncher launcher;
+  yfe::NoWaiter waiter;
+  yfe::NoEvents events;
   FixedEnv env;
-  NoAssociation association;
+  yfe::NoAssociation association;
   yfe::App app{yfe::Ports{store, drives, dialogs, launcher, waiter, events, env, association}};
   std::string wad;
   std::unique_ptr<yfe::gui::TextureBrowserView> view;

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "model/App.h"
+#include "model/NullPorts.h"
 #include "platform/BackgroundAssociation.h"
 #include "platform/FreedesktopAssociation.h"
 #include "platform/QtSettingsStore.h"
@@ -41,21 +42,6 @@ class NoDialogs : public Dialogs {
   }
   std::optional<std::string> FileOpen(const FileOpenRequest&) override { return std::nullopt; }
   void ShowModal(FormModel& form) override { form.Hide(); }
-};
-class NoLauncher : public Launcher {
- public:
-  bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&, std::string*) override {
-    return false;
-  }
-};
-class NoWaiter : public Waiter {
- public:
-  void Wait(int) override {}
-};
-class NoEvents : public EventPump {
- public:
-  void ProcessEvents() override {}
-  void SetBusy(bool) override {}
 };
 class FixedEnvironment : public Environment {
  public:
@@ -101,7 +87,7 @@ std::vector<double> Saves(int runs, bool associate, bool keepHome) {
     App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
     app.frmMain.AssociateFiles.setValue(associate ? 1 : 0);
     auto start = Clock::now();
-    SaveAllSettings(app);
+    (void)SaveAllSettings(app);  // a failed store write is told on stderr by the dialogs
     times.push_back(Ms(start));
     while (association.busy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
@@ -114,9 +100,9 @@ double SynchronousAssociation(int runs) {
     Home home;
     FreedesktopAssociation desktop("/usr/bin/yelto_fe");
     auto start = Clock::now();
-    std::string failed = desktop.AssociateMapFiles();
+    Outcome associated = desktop.AssociateMapFiles();
     times.push_back(Ms(start));
-    if (!failed.empty()) std::fprintf(stderr, "association failed: %s\n", failed.c_str());
+    if (!associated) std::fprintf(stderr, "association failed: %s\n", associated.Describe().c_str());
   }
   return Median(times);
 }

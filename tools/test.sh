@@ -11,7 +11,7 @@ echo "== layers"
 tools/check-layers.sh
 
 echo "== normal build"
-BUILD_DIR=build tools/build.sh
+BUILD_DIR=build tools/build.sh -DYFE_BENCH=ON  # the benchmarks too, so that they keep building
 (cd build && ctest --output-on-failure -j2 --timeout 600)
 
 echo "== sanitizer build"
