@@ -72,7 +72,7 @@ void Drop(QWidget* target, const QList<QUrl>& urls) {
   EXPECT_TRUE(drop.isAccepted());
 }
 
-QStringList Shown(QListWidget* list) {
+QStringList Items(QListWidget* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
   return items;
@@ -87,7 +87,7 @@ TEST(LaunchPanelView, MapsDroppedOntoTheWindowOrTheListJoinTheListInOrder) {
   auto other = s.h.home.Write("elsewhere/c.map", "");
   Drop(list->viewport(), {UrlOf(other)});
   EXPECT_TRUE(QTest::qWaitFor([&] { return list->count() == 3; }));
-  EXPECT_EQ(Shown(list), (QStringList{"C:\\MAPS\\B.MAP", "C:\\MAPS\\A.MAP", QString::fromStdString(other.string())}));
+  EXPECT_EQ(Items(list), (QStringList{QStringLiteral("C:\\MAPS\\B.MAP"), QStringLiteral("C:\\MAPS\\A.MAP"), QString::fromStdString(other.string())}));
   EXPECT_EQ(LoadLaunchLists(*s.h.store).maps.size(), 3u);
 }
 
@@ -98,7 +98,7 @@ TEST(LaunchPanelView, DeleteRemovesTheSelectedMapAndEnterRuns) {
   list->setFocus();
   list->setCurrentRow(0);
   QTest::keyClick(list, Qt::Key_Delete);
-  EXPECT_EQ(Shown(list), QStringList{"C:\\MAPS\\B.MAP"});
+  EXPECT_EQ(Items(list), QStringList{"C:\\MAPS\\B.MAP"});
   QTest::keyClick(list, Qt::Key_Return);
   ASSERT_EQ(s.h.launcher.starts.size(), 1u) << "Enter in the list runs";
   EXPECT_NE(s.h.home.Read("dos/YELTO/Yelto_fe.bat").find("YELTO.EXE C:\\MAPS\\B.MAP\r\n"), std::string::npos);
@@ -128,9 +128,8 @@ TEST(LaunchPanelView, ThePreviewFollowsTheSettingsAndCopies) {
 }
 
 TEST(LaunchPanelView, MissingRecentMapsAreGreyedAndAPresentOneJoinsTheList) {
-  Harness seed;
-  StoreLaunchLists(*seed.store, {{}, {"C:\\MAPS\\GONE.MAP", "C:\\MAPS\\A.MAP"}});
   Shown s;
+  StoreLaunchLists(*s.h.store, {{}, {"C:\\MAPS\\GONE.MAP", "C:\\MAPS\\A.MAP"}});
   s.h.main().RecentMaps.DropDown();
   auto* recent = Find<QComboBox>(&s.window, "RecentMaps");
   auto* model = qobject_cast<QStandardItemModel*>(recent->model());
