@@ -17,6 +17,9 @@ trap 'rm -rf "$work"' EXIT
 prepare_home() {  # $1: folder, $2: "with-editor" or "without-editor"
   local home=$1
   mkdir -p "$home/config/Yelto_fe" "$home/data" "$home/dos/YELTO/MAPS" "$home/dos/QUAKE/ID1" "$home/dos/QUAKE/SRC"
+  mkdir -p "$home/maps"
+  printf '{\r\n}\r\n' > "$home/dos/YELTO/MAPS/CASTLE.MAP"
+  printf '{\r\n}\r\n' > "$home/maps/a keep by the sea.map"
   if [ "$2" = with-editor ]; then printf MZ > "$home/dos/YELTO/YELTO.EXE"; fi
   printf '%s\r\n' "# Profile CFG for Yelto" "quake2 0" "use_vbe2 1" "class_dir c:/quake/src/*.*" "vid_mode 3" \
     "snap_size 8" "angle_snap_size 15" "pan_speed 8" "gamma .4" "texturename sky1" "mouse_sens_x 1" \
@@ -32,6 +35,19 @@ C=$home/dos
 CommandLine=C:\\\\YELTO\\\\YELTO.EXE
 Int_X=1500
 Int_Y=1500
+
+[DOSBox]
+Core=dynamic
+Cycles=max
+
+[Launch]
+MapCount=2
+Map0=C:\\\\YELTO\\\\MAPS\\\\CASTLE.MAP
+Map1=$home/maps/a keep by the sea.map
+RecentCount=3
+Recent0=C:\\\\YELTO\\\\MAPS\\\\CASTLE.MAP
+Recent1=C:\\\\YELTO\\\\MAPS\\\\GONE.MAP
+Recent2=$home/maps/a keep by the sea.map
 
 [Profiles]
 Count=0
@@ -120,12 +136,12 @@ sleep 1
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
 
-# The interactive window on its six panels.
+# The interactive window on its seven panels.
 "$program" & pid=$!
 main=$(window Yelto) || exit 1
 sleep 1
-names=(profile video file-options interface other-settings dosbox)
-for i in 0 1 2 3 4 5; do
+names=(profile video file-options interface other-settings dosbox launch)
+for i in 0 1 2 3 4 5 6; do
   panel "$i"
   shot "1$i-panel-${names[$i]}"
 done

@@ -12,6 +12,7 @@
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "launch/Launch.h"
+#include "launch/MapList.h"
 #include "settings/Profiles.h"
 
 namespace yfe {
@@ -165,6 +166,7 @@ void ShowMainWindow(App& app) {
   main.TextureSourceList.setListIndex(0);
   main.cmdProfiles.setPressed(false);
   main.AssociateFiles.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::MapFiles))));
+  LoadLaunchPanel(app);
   app.frmSplash.Hide();
   main.Show();
   app.state.SettingsChanged = 0;

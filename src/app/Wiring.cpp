@@ -4,6 +4,8 @@
 #include "app/Closing.h"
 #include "cfg/OtherSettings.h"
 #include "launch/Launch.h"
+#include "launch/MapList.h"
+#include "launch/RunPreview.h"
 #include "model/App.h"
 #include "settings/DosBoxSettings.h"
 #include "settings/ProfileCommands.h"
@@ -19,7 +21,10 @@ namespace {
 // settings changed, the spin buttons and the browse buttons.
 void WireMainWindow(App& app) {
   FrmMain& m = app.frmMain;
-  m.listView.onClick = [&m] { m.ShowCategory(); };
+  m.listView.onClick = [&app, &m] {
+    m.ShowCategory();
+    ScheduleRunPreview(app);  // the Launch panel shows the preview when it comes up
+  };
   m.CreateBackups.onClick = [&m] { m.CreateBackupsClick(); };
   m.BackupIncrement.onClick = [&m] { m.BackupIncrementClick(); };
   m.LoadDriver.onClick = [&m] { m.LoadDriverClick(); };
@@ -67,13 +72,16 @@ void WireMainWindow(App& app) {
   m.cmdCancel.onClick = [&m] { m.Close(); };
   m.onClose = [&app] { return RunClosingSequence(app); };
   m.cmdAbout.onClick = [&app] { ShowAbout(app); };
-  m.cmdRun.onClick = [&app] { RunYelto(app); };
+  m.cmdRun.onClick = [&app] { RunWithMapList(app); };
 }
 
 // The profile list and the profile menu.
 void WireProfiles(App& app) {
   FrmMain& m = app.frmMain;
-  m.ProfileName.onClick = [&app] { SwitchProfile(app); };
+  m.ProfileName.onClick = [&app] {
+    SwitchProfile(app);
+    ScheduleRunPreview(app);
+  };
   m.ProfileName.onDropDown = [&app] { ProfileNameDropDown(app); };
   m.menuNew.onClick = [&app] { NewProfileCommand(app); };
   m.menuSave.onClick = [&app] { SaveProfileCommand(app); };
@@ -123,6 +131,26 @@ void WireDosBoxPanel(App& app) {
   m.DriveList.onEnterKey = [&app] { ChangeDrive(app); };
 }
 
+// The Launch panel (the maps that Run opens, the recent maps and the preview of the run) and the
+// run settings of the DOSBox panel.
+void WireLaunchPanel(App& app) {
+  FrmMain& m = app.frmMain;
+  m.cmdAddMap.onClick = [&app] { AddMaps(app); };
+  m.cmdRemoveMap.onClick = [&app] { RemoveMap(app); };
+  m.cmdMapUp.onClick = [&app] { MoveMap(app, -1); };
+  m.cmdMapDown.onClick = [&app] { MoveMap(app, 1); };
+  m.MapList.onFilesDropped = [&app](const std::vector<std::string>& files) { DropMaps(app, files); };
+  m.RecentMaps.onClick = [&app] { ChooseRecentMap(app); };
+  m.RecentMaps.onDropDown = [&app] { ShowRecentMaps(app); };
+  m.cmdCopyPreview.onClick = [&app] { CopyRunPreview(app); };
+  m.tmrRunPreview.onTimer = [&app] { UpdateRunPreview(app); };
+  for (ListBox* list : {&m.DosBoxCore, &m.DosBoxCycles, &m.DosBoxMachine}) list->onClick = [&m] { m.Changed(); };
+  m.DosBoxCycles.onChange = [&m] { m.Changed(); };
+  m.txtDosBoxMemory.onChange = [&m] { m.Changed(); };
+  for (CheckBox* box : {&m.DosBoxFullScreen, &m.DosBoxCaptureMouse, &m.DosBoxWindowFromVideoMode})
+    box->onClick = [&m] { m.Changed(); };
+}
+
 // The dialogs: the folder picker, the edit-setting dialog and the New Profile dialog.
 void WireDialogs(App& app) {
   FrmDirSelect& picker = app.frmDirSelect;
@@ -161,6 +189,7 @@ App::App(Ports p)
   WireOtherSettings(*this);
   WireTextures(*this);
   WireDosBoxPanel(*this);
+  WireLaunchPanel(*this);
   WireDialogs(*this);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 class FileDropFilter : public QObject {
  public:
-  FileDropFilter(QAbstractItemView* view, ListBox& list) : QObject(view), view_(view), list_(list) {}
+  FileDropFilter(QWidget* view, ListBox& list) : QObject(view), view_(view), list_(list) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -49,12 +49,12 @@ class FileDropFilter : public QObject {
 
   void Deliver(std::vector<std::string> paths) {
     ListBox* list = &list_;
-    QPointer<QAbstractItemView> alive(view_);
+    QPointer<QWidget> alive(view_);
     QMetaObject::invokeMethod(
         view_, [alive, list, paths = std::move(paths)] { if (alive) list->DropFiles(paths); }, Qt::QueuedConnection);
   }
 
-  QAbstractItemView* view_;
+  QWidget* view_;
   ListBox& list_;
 };
 
@@ -64,6 +64,11 @@ void AcceptFileDrops(QAbstractItemView* view, ListBox& list) {
   view->setAcceptDrops(true);
   view->viewport()->setAcceptDrops(true);
   view->viewport()->installEventFilter(new FileDropFilter(view, list));
+}
+
+void AcceptFileDropsOn(QWidget* widget, ListBox& list) {
+  widget->setAcceptDrops(true);
+  widget->installEventFilter(new FileDropFilter(widget, list));
 }
 
 }  // namespace yfe::gui

@@ -11,4 +11,8 @@ namespace yfe::gui {
 // Lets `view` take drops of file URLs while `list` has a FilesDropped reaction.
 void AcceptFileDrops(QAbstractItemView* view, ListBox& list);
 
+// Lets a widget take drops of file URLs for `list` (a window: drops onto any of its widgets
+// that take none themselves).
+void AcceptFileDropsOn(QWidget* widget, ListBox& list);
+
 }  // namespace yfe::gui

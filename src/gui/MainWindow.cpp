@@ -10,6 +10,7 @@
 
 #include "gui/Binders.h"
 #include "gui/FileDrop.h"
+#include "gui/LaunchPanel.h"
 #include "gui/Pictures.h"
 #include "gui/PopupMenuView.h"
 #include "gui/SettingsListWidget.h"
@@ -27,7 +28,8 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   Named(MakeListBox(this, m_.listView, layout_, kWidth), QStringLiteral("Categories"));
   std::array<void (MainWindow::*)(QWidget*), std::tuple_size_v<decltype(m_.OptionBox)>> builders{
       &MainWindow::BuildProfilePanel, &MainWindow::BuildVideoPanel, &MainWindow::BuildFilePanel,
-      &MainWindow::BuildInterfacePanel, &MainWindow::BuildOtherPanel, &MainWindow::BuildDosBoxPanel};
+      &MainWindow::BuildInterfacePanel, &MainWindow::BuildOtherPanel, &MainWindow::BuildDosBoxPanel,
+      &MainWindow::BuildLaunchPanel};
   for (std::size_t i = 0; i < builders.size(); ++i) (this->*builders[i])(MakeFrame(this, m_.OptionBox[i], layout_));
   MakeButton(this, m_.cmdAbout, layout_);
   MakeButton(this, m_.cmdRun, layout_);
@@ -139,7 +141,10 @@ void MainWindow::BuildDosBoxPanel(QWidget* panel) {
   QLabel* drives = MakeLabel(panel, m_.lblDrives, layout_);
   LabelFor(drives, new SettingsListWidget(panel, m_.DriveList, layout_, {"Drive", "Host folder"}), layout_);
   for (Button* button : {&m_.cmdAddDrive, &m_.cmdChangeDrive, &m_.cmdRemoveDrive}) MakeButton(panel, *button, layout_);
+  BuildDosBoxRunSettings(panel, m_, layout_);
 }
+
+void MainWindow::BuildLaunchPanel(QWidget* panel) { gui::BuildLaunchPanel(panel, this, m_, layout_); }
 
 void MainWindow::BuildTimer() {
   timer1_.setObjectName(Q(m_.Timer1.name()));

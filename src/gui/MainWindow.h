@@ -38,6 +38,7 @@ class MainWindow : public QWidget {
   void BuildInterfacePanel(QWidget* panel);
   void BuildOtherPanel(QWidget* panel);
   void BuildDosBoxPanel(QWidget* panel);
+  void BuildLaunchPanel(QWidget* panel);
   void BuildTimer();
   void FitToFont();
   void ApplyGeometry();

@@ -102,10 +102,12 @@ QStringList NameFilters(const std::string& filter) {
   return filters;
 }
 
-std::optional<std::string> QtDialogs::FileOpen(const FileOpenRequest& request) {
-  QFileDialog dialog(DialogOwner(), Q(request.title));
+namespace {
+
+// Qt's own file dialog for a request: its name filters match without regard to letter case, as
+// DOS does.
+void SetUp(QFileDialog& dialog, const FileOpenRequest& request, const DosDriveView& drives) {
   dialog.setObjectName("dlgCommon");
-  // Qt's own dialog: its name filters match without regard to letter case, as DOS does.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -115,7 +117,7 @@ std::optional<std::string> QtDialogs::FileOpen(const FileOpenRequest& request) {
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
   if (!request.initialName.empty()) {
-    auto host = drives_.HostPath(request.initialName);
+    auto host = drives.HostPath(request.initialName);
     QFileInfo initial(host ? QString::fromStdString(host->string()) : Q(request.initialName));
     if (initial.isDir()) {
       dialog.setDirectory(initial.absoluteFilePath());
@@ -124,10 +126,32 @@ std::optional<std::string> QtDialogs::FileOpen(const FileOpenRequest& request) {
       dialog.selectFile(initial.fileName());
     }
   }
+}
+
+// A picked host file as a DOS path when it lies on a mapped drive.
+std::string PathOf(const QString& picked, const DosDriveView& drives) {
+  std::filesystem::path host(picked.toStdString());
+  if (auto dos = drives.ToDos(host)) return *dos;
+  return host.string();
+}
+
+}  // namespace
+
+std::optional<std::string> QtDialogs::FileOpen(const FileOpenRequest& request) {
+  QFileDialog dialog(DialogOwner(), Q(request.title));
+  SetUp(dialog, request, drives_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return request.initialName;
-  std::filesystem::path picked(dialog.selectedFiles().front().toStdString());
-  if (auto dos = drives_.ToDos(picked)) return *dos;
-  return picked.string();
+  return PathOf(dialog.selectedFiles().front(), drives_);
+}
+
+std::vector<std::string> QtDialogs::FileOpenMany(const FileOpenRequest& request) {
+  QFileDialog dialog(DialogOwner(), Q(request.title));
+  SetUp(dialog, request, drives_);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  std::vector<std::string> paths;
+  if (dialog.exec() != QDialog::Accepted) return paths;
+  for (const QString& picked : dialog.selectedFiles()) paths.push_back(PathOf(picked, drives_));
+  return paths;
 }
 
 std::optional<std::string> QtDialogs::ChooseFolder(const std::string& title, const std::string& initialFolder) {

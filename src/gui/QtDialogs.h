@@ -27,6 +27,7 @@ class QtDialogs : public Dialogs {
   MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
                        MsgKeys keys = {}) override;
   std::optional<std::string> FileOpen(const FileOpenRequest& request) override;
+  std::vector<std::string> FileOpenMany(const FileOpenRequest& request) override;
   void ShowModal(FormModel& form) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialFolder) override;
 

@@ -21,20 +21,26 @@ std::optional<std::string> CommandCharacter(const std::string& text) {
   return "\"" + std::string(1, found) + "\"";
 }
 
-bool Refuse(App& app, const std::string& what, const std::string& text) {
+// Tells the user, or keeps the text in `problem` when the caller shows it itself.
+void Tell(App& app, const std::string& text, std::string* problem) {
+  if (problem) *problem = text;
+  else app.dialogs().MessageBox(text, "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
+}
+
+bool Refuse(App& app, const std::string& what, const std::string& text, std::string* problem) {
   auto found = CommandCharacter(text);
   if (!found) return false;
-  app.dialogs().MessageBox(what + " holds " + *found + ", which DOS would read as part of a command:\r\n" + text +
-                               "\r\n\r\n" + kBatchName + " was not written.",
-                           "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
+  Tell(app,
+       what + " holds " + *found + ", which DOS would read as part of a command:\r\n" + text + "\r\n\r\n" +
+           kBatchName + " was not written.",
+       problem);
   return true;
 }
 
-std::optional<std::string> DosOrTell(App& app, RunDrives& drives, const std::string& path, DosPathKind kind) {
+std::optional<std::string> DosOrTell(App& app, RunDrives& drives, const std::string& path, DosPathKind kind,
+                                     std::string* problem) {
   auto dos = drives.DosForm(path, kind);
-  if (!dos)
-    app.dialogs().MessageBox("No DOS drive letter is left for the folder of\r\n" + path, "Yelto_fe", MsgIcon::Error,
-                             MsgButtons::OK);
+  if (!dos) Tell(app, "No DOS drive letter is left for the folder of\r\n" + path, problem);
   return dos;
 }
 
@@ -66,30 +72,30 @@ std::string BatchFileText(const BatchInputs& inputs) {
   return JoinCrLf(lines) + "\r\n";
 }
 
-std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives) {
+std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives, std::string* problem) {
   const auto& main = app.frmMain;
   const auto& state = app.state;
   BatchInputs inputs;
   inputs.loadDriver = main.LoadDriver.value() == 1;
   inputs.mapFileCount = state.MapFileCount;
 
-  auto editorDir = DosOrTell(app, drives, state.EditorDir, DosPathKind::Folder);
-  if (!editorDir || Refuse(app, "The editor's folder", *editorDir)) return std::nullopt;
+  auto editorDir = DosOrTell(app, drives, state.EditorDir, DosPathKind::Folder, problem);
+  if (!editorDir || Refuse(app, "The editor's folder", *editorDir, problem)) return std::nullopt;
   inputs.editorDir = *editorDir;
-  auto command = DosOrTell(app, drives, main.txtCommandline.text(), DosPathKind::Program);
-  if (!command || Refuse(app, "The command line", *command)) return std::nullopt;
+  auto command = DosOrTell(app, drives, main.txtCommandline.text(), DosPathKind::Program, problem);
+  if (!command || Refuse(app, "The command line", *command, problem)) return std::nullopt;
   inputs.command = *command;
   if (inputs.loadDriver) {
-    auto driver = DosOrTell(app, drives, main.txtDriver.text(), DosPathKind::Program);
-    if (!driver || Refuse(app, "The video driver", *driver)) return std::nullopt;
+    auto driver = DosOrTell(app, drives, main.txtDriver.text(), DosPathKind::Program, problem);
+    if (!driver || Refuse(app, "The video driver", *driver, problem)) return std::nullopt;
     inputs.driver = *driver;
   } else {
     inputs.driver = main.txtDriver.text();
   }
   if (state.MapFileCount > 0) {
     for (const auto& map : state.MapFiles) {
-      auto dos = DosOrTell(app, drives, map, DosPathKind::Map);
-      if (!dos || Refuse(app, "The map path", *dos)) return std::nullopt;
+      auto dos = DosOrTell(app, drives, map, DosPathKind::Map, problem);
+      if (!dos || Refuse(app, "The map path", *dos, problem)) return std::nullopt;
       inputs.mapFiles.push_back(*dos);
     }
   }

@@ -30,8 +30,9 @@ std::string CommandTail(const std::string& editorLine);
 
 // The batch inputs of the current controls and state, with host paths turned into DOS paths
 // on `drives`. nullopt after telling the user why the file cannot be written: a text that
-// DOS would read as a command, or a path for which no drive letter is left.
-std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives);
+// DOS would read as a command, or a path for which no drive letter is left. With `problem`, the
+// reason goes there instead of to the user.
+std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives, std::string* problem = nullptr);
 
 // Writes the text of `inputs` to EditorDir + "Yelto_fe.bat" and copies the front end's
 // yelto_fe.pif beside it when none is there. 0 when written; -1 after telling the user.

@@ -4,6 +4,7 @@
 #include "common/TextProcs.h"
 #include "launch/DosBoxConf.h"
 #include "launch/RunDrives.h"
+#include "launch/RunPreview.h"
 #include "model/App.h"
 #include "model/TempFolder.h"
 
@@ -11,8 +12,6 @@ namespace yfe {
 
 namespace {
 
-constexpr const char* kConfName = "dosbox.conf";
-constexpr const char* kDriveName = "drive";
 constexpr std::size_t kShownOutputLines = 12;
 
 void Tell(App& app, const std::string& text) {
@@ -21,20 +20,18 @@ void Tell(App& app, const std::string& text) {
 
 // The run's files in `folder`: its drive with the batch file's copy and the links, and the
 // configuration.
-Outcome WriteRunFiles(App& app, const std::string& folder, const RunDrives& drives, const std::string& batchText,
-                      const std::string& confText) {
-  const std::string drive = folder + "/" + kDriveName;
+Outcome WriteRunFiles(App& app, const std::string& folder, const RunDrives& drives, const RunTexts& texts) {
+  const std::string drive = folder + "/" + kRunDriveName;
   Outcome made = app.drives().CreateFolders(drive);
   if (!made) return made;
   const std::string batch = drive + "/" + kRunBatchName;
-  Outcome outcome = app.drives().WriteFile(batch, batchText, Flush::Scratch);
+  Outcome outcome = app.drives().WriteFile(batch, texts.batch, Flush::Scratch);
   for (const auto& link : drives.Links()) {
     if (!outcome) return outcome;
     outcome = MakeLink(link.target, drive + "/" + link.name);
   }
   if (!outcome) return outcome;
-  const std::string conf = folder + "/" + kConfName;
-  return app.drives().WriteFile(conf, confText, Flush::Scratch);
+  return app.drives().WriteFile(texts.confPath, texts.conf, Flush::Scratch);
 }
 
 // The last lines DOSBox wrote, for a message.
@@ -98,8 +95,8 @@ int StartDosBox(App& app, const RunDrives& drives, const std::string& batchText)
                   "\r\n\r\nYelto was not started.");
     return -1;
   }
-  auto conf = DosBoxConfText(drives.Mounts(), drives.RunLetter(), folder + "/" + kDriveName, &refused);
-  Outcome written = conf ? WriteRunFiles(app, folder, drives, batchText, *conf)
+  auto texts = MakeRunTexts(app, drives, batchText, folder, &refused);
+  Outcome written = texts ? WriteRunFiles(app, folder, drives, *texts)
                          : Outcome::Failure(refused, "DOSBox cannot mount a folder that holds a double quote, a \"%\" "
                                                      "or a line break");
   if (!written) {
@@ -108,10 +105,9 @@ int StartDosBox(App& app, const RunDrives& drives, const std::string& batchText)
     return -1;
   }
 
-  const std::string program = DosBoxProgram(app);
-  RunStart start = launcher.StartRun(program, DosBoxArguments(folder + "/" + kConfName, app.frmMain.txtDosBoxConf.text()),
-                                     folder, folder + "/" + kDriveName + "/" + kRunReadyName, kDosBoxWatchMilliseconds);
-  return Report(app, start, folder, program);
+  RunStart start = launcher.StartRun(texts->program, texts->arguments, folder,
+                                     folder + "/" + kRunDriveName + "/" + kRunReadyName, kDosBoxWatchMilliseconds);
+  return Report(app, start, folder, texts->program);
 }
 
 }  // namespace yfe

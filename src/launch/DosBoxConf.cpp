@@ -18,10 +18,9 @@ std::string MountLines(char letter, const std::string& folder) {
 }  // namespace
 
 std::optional<std::string> DosBoxConfText(const DosDriveView::Table& mounts, char runLetter,
-                                          const std::string& runDriveFolder, std::string* refused) {
-  std::string text =
-      "# Written by Yelto_fe for one run of Yelto.\n"
-      "[autoexec]\n";
+                                          const std::string& runDriveFolder, std::string* refused,
+                                          const std::string& settings) {
+  std::string text = "# Written by Yelto_fe for one run of Yelto.\n" + settings + "[autoexec]\n";
   auto mount = [&](char letter, const std::string& folder) {
     if (!Carried(folder)) {
       if (refused) *refused = std::string(1, letter) + ": " + folder;

@@ -16,9 +16,11 @@ class App;
 // as the user's own DOSBox configuration, read before it, may have taken it), writes the ready
 // mark on the run's own drive, calls the run's copy of the batch file there and exits. nullopt
 // when a folder holds a character that the configuration cannot carry (a double quote, "%" or a
-// line break); `refused` then names the drive and its folder.
+// line break); `refused` then names the drive and its folder. `settings` (DOSBox's own sections,
+// see DosBoxSettingsText) stands before the [autoexec].
 std::optional<std::string> DosBoxConfText(const DosDriveView::Table& mounts, char runLetter,
-                                          const std::string& runDriveFolder, std::string* refused = nullptr);
+                                          const std::string& runDriveFolder, std::string* refused = nullptr,
+                                          const std::string& settings = {});
 
 // DOSBox's arguments: the user's own DOSBox configuration (~/.dosbox), then the run's, then the
 // extra configuration file of the DOSBox panel when `extraConf` is not blank. Settings of a

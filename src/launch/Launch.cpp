@@ -6,6 +6,7 @@
 #include "launch/BatchFile.h"
 #include "launch/CfgPaths.h"
 #include "launch/DosBox.h"
+#include "launch/MapList.h"
 #include "launch/RunDrives.h"
 #include "settings/FrontEndSettings.h"
 
@@ -48,7 +49,9 @@ int LaunchYelto(App& app) {
   if (WriteBatchFile(app, *inputs) != 0) return -1;
   if (app.frmMain.CreateBackups.value() == 1 && !GoOnDespiteBackups(app, BackupMapFiles(app))) return -1;
   app.ports.waiter.Wait(1000);
-  return StartDosBox(app, drives, BatchFileText(*inputs));
+  if (StartDosBox(app, drives, BatchFileText(*inputs)) != 0) return -1;
+  RememberLaunchedMaps(app);
+  return 0;
 }
 
 // The Run command: everything is saved, the editor started and the window closed. A save or

@@ -9,7 +9,7 @@ namespace yfe {
 
 FrmMain::FrmMain(App& app) : FormModel("frmMain"), app_(app) {
   caption = "Yelto";
-  for (const char* category : {"Profile", "Video", "File Options", "Interface", "Other Settings", "DOSBox"})
+  for (const char* category : {"Profile", "Video", "File Options", "Interface", "Other Settings", "DOSBox", "Launch"})
     listView.AddItem(category);
   GameEngine.AddItem("Quake");
   GameEngine.AddItem("Quake 2");
@@ -48,7 +48,10 @@ void FrmMain::SetGeometry(int newLeft, int newTop, int newWidth, int newHeight) 
   if (onGeometryChanged) onGeometryChanged();
 }
 
-void FrmMain::Changed() { app_.state.SettingsChanged = 1; }
+void FrmMain::Changed() {
+  app_.state.SettingsChanged = 1;
+  tmrRunPreview.setEnabled(true);  // what Run would write has changed
+}
 
 void FrmMain::ShowCategory() {
   int selected = listView.listIndex();

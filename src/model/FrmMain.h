@@ -7,12 +7,13 @@
 
 #include "model/Controls.h"
 #include "model/FormModel.h"
+#include "model/FrmMainLaunch.h"
 
 namespace yfe {
 
 class App;
 
-class FrmMain : public FormModel {
+class FrmMain : public FormModel, public FrmMainLaunch {
  public:
   explicit FrmMain(App& app);
 
@@ -31,12 +32,13 @@ class FrmMain : public FormModel {
 
   // Category list and panels.
   ListBox listView{"listView", {90, 570, 1365, 3180}};
-  std::array<Frame, 6> OptionBox{Frame{"OptionBox(0)", "Profile", {0, 0, 4845, 3285}},
+  std::array<Frame, 7> OptionBox{Frame{"OptionBox(0)", "Profile", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(1)", "Video", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(2)", "File Options", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(3)", "Interface", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(4)", "Other Settings", {0, 0, 4845, 3285}},
-                                 Frame{"OptionBox(5)", "DOSBox", {0, 0, 4845, 3285}}};
+                                 Frame{"OptionBox(5)", "DOSBox", {0, 0, 4845, 3285}},
+                                 Frame{"OptionBox(6)", "Launch", {0, 0, 4845, 3285}}};
 
   Button cmdAbout{"cmdAbout", "&About", {90, 3960, 1095, 315}};
   Button cmdRun{"cmdRun", "&Run Yelto", {4110, 3960, 1095, 315}};
@@ -187,11 +189,11 @@ class FrmMain : public FormModel {
                         "An optional DOSBox configuration file of your own, read after the one Yelto_fe writes"};
   Button cmdBrowseDosBoxConf{"cmdBrowseDosBoxConf", "...", {4050, 540, 315, 315}};
   Label lblDrives{"lblDrives", "DOS dri&ves:", {90, 960, 1545, 255}};
-  SettingsListView DriveList{"DriveList", "", {90, 1230, 3945, 1905},
+  SettingsListView DriveList{"DriveList", "", {90, 1230, 3945, 690},
                              "The host folders that DOSBox mounts as DOS drives; edit a letter in place"};
-  Button cmdAddDrive{"cmdAddDrive", "A&dd", {4050, 1230, 705, 315}};
-  Button cmdChangeDrive{"cmdChangeDrive", "&Change", {4050, 1590, 705, 315}};
-  Button cmdRemoveDrive{"cmdRemoveDrive", "R&emove", {4050, 1950, 705, 315}};
+  Button cmdAddDrive{"cmdAddDrive", "A&dd", {4050, 1230, 705, 225}};
+  Button cmdChangeDrive{"cmdChangeDrive", "&Change", {4050, 1462, 705, 225}};
+  Button cmdRemoveDrive{"cmdRemoveDrive", "R&emove", {4050, 1695, 705, 225}};
 
   // Hidden text buffer written whole to a file: the texture list file and WriteIniValue.
   TextBox txtFileContents{"txtFileContents", {}};

@@ -43,6 +43,13 @@ class Dialogs {
   // A modal file-open dialog: the chosen path, the initial name on Cancel, nullopt when the
   // dialog itself failed.
   virtual std::optional<std::string> FileOpen(const FileOpenRequest& request) = 0;
+  // A modal file-open dialog on which several files can be chosen: the chosen paths, none on
+  // Cancel or when the dialog failed.
+  virtual std::vector<std::string> FileOpenMany(const FileOpenRequest& request) {
+    auto chosen = FileOpen(request);
+    if (!chosen || chosen->empty() || *chosen == request.initialName) return {};
+    return {*chosen};
+  }
   // Shows a window model modally and returns when the model has hidden itself.
   virtual void ShowModal(FormModel& form) = 0;
   // A modal picker of a host folder: the chosen folder, nullopt on Cancel.

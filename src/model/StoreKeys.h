@@ -41,6 +41,23 @@ inline std::string ProfileSection(int index) { return std::string("Profiles\\") 
 // DOSBox: the program and the user's extra configuration file.
 inline constexpr StoreKey DosBoxProgram{"DOSBox", "Program", "dosbox"};
 inline constexpr StoreKey DosBoxConf{"DOSBox", "Conf", ""};
+// DOSBox: how it runs the editor. Each default leaves DOSBox's own setting alone, so nothing is
+// written to the run's configuration for it.
+inline constexpr StoreKey DosBoxCore{"DOSBox", "Core", "auto"};              // auto, dynamic, normal
+inline constexpr StoreKey DosBoxCycles{"DOSBox", "Cycles", "auto"};          // auto, max or a number
+inline constexpr StoreKey DosBoxMachine{"DOSBox", "Machine", "svga_s3"};
+inline constexpr StoreKey DosBoxMemory{"DOSBox", "Memory", "16"};            // MB
+inline constexpr StoreKey DosBoxFullScreen{"DOSBox", "FullScreen", "0"};
+inline constexpr StoreKey DosBoxWindowFromVideoMode{"DOSBox", "WindowFromVideoMode", "0"};
+inline constexpr StoreKey DosBoxCaptureMouseOnClick{"DOSBox", "CaptureMouseOnClick", "1"};
+
+// Launch: the maps that Run opens ("Map0", "Map1", ... up to MapCount) and the maps opened
+// last by any launch ("Recent0" the newest, up to RecentCount), as path texts in UTF-8.
+inline constexpr StoreKey LaunchMapCount{"Launch", "MapCount", "0"};
+inline constexpr StoreKey LaunchRecentCount{"Launch", "RecentCount", "0"};
+inline constexpr const char* LaunchSection = "Launch";
+inline std::string LaunchMapKey(int index) { return "Map" + std::to_string(index); }
+inline std::string LaunchRecentKey(int index) { return "Recent" + std::to_string(index); }
 
 // The drive table: one key per letter ("C" = "/home/ann/dos"), host folders in UTF-8.
 inline constexpr const char* DrivesSection = "Drives";

@@ -5,6 +5,7 @@
 #include "model/App.h"
 #include "common/TextProcs.h"
 #include "settings/DriveSettings.h"
+#include "settings/LaunchSettings.h"
 
 namespace yfe {
 
@@ -99,11 +100,13 @@ void LoadDosBoxSettings(App& app) {
   main.txtDosBoxConf.setText(ReadSetting(app.store(), keys::DosBoxConf));
   app.drives().setTable(LoadDriveTable(app.store(), app.ports.env.HomeDirectory()));
   ShowDriveTable(app);
+  LoadDosBoxRunSettings(app);
 }
 
 void SaveDosBoxSettings(App& app) {
   WriteSetting(app.store(), keys::DosBoxProgram, app.frmMain.txtDosBoxProgram.text());
   WriteSetting(app.store(), keys::DosBoxConf, app.frmMain.txtDosBoxConf.text());
+  SaveDosBoxRunSettings(app);
 }
 
 void BrowseDosBoxProgram(App& app) {

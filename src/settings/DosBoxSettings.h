@@ -7,10 +7,11 @@ class App;
 
 // Reads the store's section "DOSBox" (Program, Conf) into the panel, loads the drive table of
 // section "Drives" into the drive view and shows it. Call it at start-up before anything
-// resolves a DOS path.
+// resolves a DOS path. The run settings of the panel come from the same section.
 void LoadDosBoxSettings(App& app);
 
-// Writes the panel's program and configuration texts to the store's section "DOSBox".
+// Writes the panel's program and configuration texts and its run settings to the store's
+// section "DOSBox".
 void SaveDosBoxSettings(App& app);
 
 // The panel's reactions: browsing, adding, changing, removing and renaming drives.

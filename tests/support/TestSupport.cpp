@@ -42,6 +42,7 @@ ScriptedDialogs::~ScriptedDialogs() {
   if (!files_.empty()) ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
   for (const auto& m : modals_) ADD_FAILURE() << "expected window never shown: " << m.first;
   if (!folders_.empty()) ADD_FAILURE() << folders_.size() << " expected folder picker(s) never shown";
+  if (!manyFiles_.empty()) ADD_FAILURE() << manyFiles_.size() << " expected file dialog(s) never shown";
 }
 
 void ScriptedDialogs::ExpectMessage(std::string title, MsgResult answer, std::string text) {
@@ -97,6 +98,19 @@ std::optional<std::string> ScriptedDialogs::FileOpen(const FileOpenRequest& requ
   auto answer = std::move(files_.front());
   files_.pop_front();
   return answer(request);
+}
+
+void ScriptedDialogs::ExpectFilesOpen(std::vector<std::string> answer) { manyFiles_.push_back(std::move(answer)); }
+
+std::vector<std::string> ScriptedDialogs::FileOpenMany(const FileOpenRequest& request) {
+  fileRequests.push_back(request);
+  if (manyFiles_.empty()) {
+    ADD_FAILURE() << "unexpected file dialog: " << request.title;
+    return {};
+  }
+  auto answer = std::move(manyFiles_.front());
+  manyFiles_.pop_front();
+  return answer;
 }
 
 void ScriptedDialogs::ShowModal(FormModel& form) {

@@ -51,6 +51,9 @@ class ScriptedDialogs : public Dialogs {
   MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
                        MsgKeys keys = {}) override;
   std::optional<std::string> FileOpen(const FileOpenRequest& request) override;
+  // The next file dialog that takes several files gets `answer` (empty for Cancel).
+  void ExpectFilesOpen(std::vector<std::string> answer);
+  std::vector<std::string> FileOpenMany(const FileOpenRequest& request) override;
   void ShowModal(FormModel& form) override;
   // The next folder picker gets `answer` (nullopt for Cancel).
   void ExpectFolder(std::optional<std::string> answer);
@@ -68,6 +71,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::function<std::optional<std::string>(const FileOpenRequest&)>> files_;
   std::deque<std::pair<std::string, std::function<void(FormModel&)>>> modals_;
   std::deque<std::optional<std::string>> folders_;
+  std::deque<std::vector<std::string>> manyFiles_;
 };
 
 class RecordingLauncher : public Launcher {

@@ -1,0 +1,130 @@
+#include "gui/LaunchPanel.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include "gui/Binders.h"
+#include "gui/FileDrop.h"
+
+namespace yfe::gui {
+
+namespace {
+
+// The caption of a label without its mnemonic mark, for the accessible name of its buddy.
+QString Spoken(const Control& label) {
+  QString text = Q(label.caption());
+  text.remove(QLatin1Char('&'));
+  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+  return text;
+}
+
+QLabel* LabelFor(QWidget* panel, Label& label, QWidget* buddy, FormLayout& layout) {
+  QLabel* widget = MakeLabel(panel, label, layout);
+  widget->setBuddy(buddy);
+  buddy->setAccessibleName(Spoken(label));
+  return widget;
+}
+
+// Keys of the map list: Delete removes the selected map, Enter runs.
+class MapListKeys : public QObject {
+ public:
+  MapListKeys(QObject* parent, FrmMain& main) : QObject(parent), main_(main) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (key->key()) {
+      case Qt::Key_Delete: main_.cmdRemoveMap.Click(); return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: main_.cmdRun.Click(); return true;
+      default: return false;
+    }
+  }
+
+ private:
+  FrmMain& main_;
+};
+
+// The preview: read-only monospaced text, mirrored from its text box.
+QPlainTextEdit* MakePreview(QWidget* panel, TextBox& box, FormLayout& layout) {
+  auto* widget = new QPlainTextEdit(panel);
+  widget->setReadOnly(true);
+  widget->setLineWrapMode(QPlainTextEdit::NoWrap);
+  widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  widget->setTabChangesFocus(true);
+  BindWidget(widget, box, layout, kNoMeasure, [widget, &box] {
+    QString text = Q(box, box.text());
+    if (widget->toPlainText() == text) return;
+    QSignalBlocker block(widget);
+    widget->setPlainText(text);
+  });
+  return widget;
+}
+
+// Greys the recent maps whose file is missing, so they cannot be chosen.
+void GreyMissing(QComboBox* combo, const FrmMain& main) {
+  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+  if (!model) return;
+  for (int i = 0; i < model->rowCount(); ++i)
+    if (QStandardItem* item = model->item(i)) {
+      const bool missing = static_cast<std::size_t>(i) < main.recentMissing.size() && main.recentMissing[static_cast<std::size_t>(i)];
+      item->setEnabled(!missing);
+      item->setToolTip(missing ? QStringLiteral("This map is missing") : Q(main.RecentMaps, main.RecentMaps.entry(i)));
+    }
+}
+
+// Runs the model's timer while it is enabled.
+void BindTimer(QWidget* owner, Timer& timer) {
+  auto* widget = new QTimer(owner);
+  widget->setObjectName(Q(timer.name()));
+  widget->setInterval(timer.interval());
+  QObject::connect(widget, &QTimer::timeout, owner, [&timer] { timer.Tick(); });
+  auto sync = [widget, &timer] {
+    if (timer.enabled() && !widget->isActive()) widget->start();
+    else if (!timer.enabled() && widget->isActive()) widget->stop();
+  };
+  sync();
+  WhileAlive(owner, timer, sync);
+}
+
+}  // namespace
+
+void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& layout) {
+  QListWidget* maps = MakeListBox(panel, m.MapList, layout);
+  LabelFor(panel, m.lblMapList, maps, layout);
+  maps->installEventFilter(new MapListKeys(maps, m));
+  AcceptFileDrops(maps, m.MapList);
+  AcceptFileDropsOn(window, m.MapList);
+  for (Button* button : {&m.cmdAddMap, &m.cmdRemoveMap, &m.cmdMapUp, &m.cmdMapDown}) MakeButton(panel, *button, layout);
+
+  DropDownComboBox* recent = MakeComboBox(panel, m.RecentMaps, layout, false, kHeight);
+  recent->setPlaceholderText(QStringLiteral("Choose a map to add it"));
+  LabelFor(panel, m.lblRecentMaps, recent, layout);
+  GreyMissing(recent, m);
+  WhileAlive(recent, m.RecentMaps, [recent, &m] { GreyMissing(recent, m); });
+
+  QPlainTextEdit* preview = MakePreview(panel, m.txtRunPreview, layout);
+  LabelFor(panel, m.lblRunPreview, preview, layout);
+  MakeButton(panel, m.cmdCopyPreview, layout);
+  m.copyText = [](const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); };
+  BindTimer(panel, m.tmrRunPreview);
+}
+
+void BuildDosBoxRunSettings(QWidget* panel, FrmMain& m, FormLayout& layout) {
+  LabelFor(panel, m.lblDosBoxCore, MakeComboBox(panel, m.DosBoxCore, layout, false, kBoth), layout);
+  LabelFor(panel, m.lblDosBoxCycles, MakeComboBox(panel, m.DosBoxCycles, layout, true, kHeight), layout);
+  LabelFor(panel, m.lblDosBoxMachine, MakeComboBox(panel, m.DosBoxMachine, layout, false, kBoth), layout);
+  LabelFor(panel, m.lblDosBoxMemory, MakeTextBox(panel, m.txtDosBoxMemory, layout), layout);
+  for (CheckBox* box : {&m.DosBoxFullScreen, &m.DosBoxCaptureMouse, &m.DosBoxWindowFromVideoMode})
+    MakeCheckBox(panel, *box, layout)->setAccessibleName(Spoken(*box));
+}
+
+}  // namespace yfe::gui

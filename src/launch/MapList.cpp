@@ -1,0 +1,173 @@
+#include "launch/MapList.h"
+
+#include <algorithm>
+
+#include "common/FileExists.h"
+#include "common/TextProcs.h"
+#include "launch/Launch.h"
+#include "launch/RunPreview.h"
+#include "model/App.h"
+#include "settings/LaunchSettings.h"
+#include "settings/StoreFailure.h"
+
+namespace yfe {
+
+namespace {
+
+bool IsMapName(const std::string& path) {
+  return path.size() >= 4 && EqualsNoCase(std::string_view(path).substr(path.size() - 4), ".map");
+}
+
+// The last name of a path or an address, for a message.
+std::string NameOf(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  auto slash = trimmed.find_last_of('/');
+  return slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+}
+
+bool InList(const ListBox& list, const std::string& map) {
+  return std::any_of(list.entries().begin(), list.entries().end(),
+                     [&map](const std::string& entry) { return SameMap(entry, map); });
+}
+
+// Stores the list as it stands, with the stored recent maps; a failed write is reported.
+void StoreMapList(App& app) {
+  StoreCommand command(app);
+  LaunchLists lists = LoadLaunchLists(app.store());
+  lists.maps = app.frmMain.MapList.entries();
+  StoreLaunchLists(app.store(), lists);
+  (void)command.Finish();  // a failure has been reported
+  ScheduleRunPreview(app);
+}
+
+// Adds maps not yet in the list and selects the last one added.
+void AddToList(App& app, const std::vector<std::string>& maps) {
+  auto& list = app.frmMain.MapList;
+  int added = -1;
+  for (const auto& map : maps)
+    if (!map.empty() && !InList(list, map)) added = list.AddItem(map);
+  if (added < 0) return;
+  list.setListIndex(added);
+  StoreMapList(app);
+}
+
+// A path as the Launch panel keeps it: a DOS path on a mapped drive, else an absolute host path.
+std::string ListForm(App& app, const std::string& path) {
+  if (path.size() >= 2 && path[1] == ':') return path;
+  std::filesystem::path host(path);
+  if (host.is_relative()) host = std::filesystem::path(app.ports.env.CurrentDirectory()) / host;
+  host = host.lexically_normal();
+  if (auto dos = app.drives().ToDos(host)) return *dos;
+  return host.string();
+}
+
+}  // namespace
+
+RunMapsFromList::RunMapsFromList(App& app)
+    : app_(app), used_(app.frmMain.MapList.count() > 0), files_(app.state.MapFiles), count_(app.state.MapFileCount) {
+  if (!used_) return;
+  app.state.MapFiles = app.frmMain.MapList.entries();
+  app.state.MapFileCount = app.frmMain.MapList.count();
+}
+
+RunMapsFromList::~RunMapsFromList() {
+  if (!used_) return;
+  app_.state.MapFiles = std::move(files_);
+  app_.state.MapFileCount = count_;
+}
+
+void LoadLaunchPanel(App& app) {
+  auto& list = app.frmMain.MapList;
+  list.Clear();
+  for (const auto& map : LoadLaunchLists(app.store()).maps) list.AddItem(map);
+  ShowRecentMaps(app);
+}
+
+void ShowRecentMaps(App& app) {
+  auto& main = app.frmMain;
+  auto recent = LoadLaunchLists(app.store()).recent;
+  main.recentMissing.clear();
+  for (const auto& map : recent) main.recentMissing.push_back(!FileExists(app.drives(), map));
+  main.RecentMaps.SetEntries(std::move(recent));
+  main.RecentMaps.setListIndex(-1);
+}
+
+void AddMaps(App& app) {
+  auto chosen = app.dialogs().FileOpenMany(
+      {"", "Maps to Open", "Map files (*.MAP)|*.map|All Files (*.*)|*.*", 1, 4100});
+  AddToList(app, chosen);
+}
+
+void DropMaps(App& app, const std::vector<std::string>& hostPaths) {
+  std::vector<std::string> maps, refused;
+  for (const auto& path : hostPaths) {
+    std::error_code error;
+    if (IsMapName(path) && std::filesystem::is_regular_file(path, error)) maps.push_back(ListForm(app, path));
+    else refused.push_back(NameOf(path));
+  }
+  AddToList(app, maps);
+  if (refused.empty()) return;
+  std::string names;
+  for (const auto& name : refused) names += (names.empty() ? "" : ", ") + name;
+  app.dialogs().MessageBox("Only .map files can be opened in Yelto. Not added: " + names, "Yelto_fe",
+                           MsgIcon::Information, MsgButtons::OK);
+}
+
+void RemoveMap(App& app) {
+  auto& list = app.frmMain.MapList;
+  const int selected = list.listIndex();
+  if (selected < 0) return;
+  list.RemoveItem(selected);
+  if (list.count() > 0) list.setListIndex(std::min(selected, list.count() - 1));
+  StoreMapList(app);
+}
+
+void MoveMap(App& app, int step) {
+  auto& list = app.frmMain.MapList;
+  const int selected = list.listIndex();
+  const int target = selected + step;
+  if (selected < 0 || target < 0 || target >= list.count()) return;
+  auto entries = list.entries();
+  std::swap(entries[static_cast<std::size_t>(selected)], entries[static_cast<std::size_t>(target)]);
+  list.SetEntries(std::move(entries));
+  list.setListIndex(target);
+  StoreMapList(app);
+}
+
+void ChooseRecentMap(App& app) {
+  auto& main = app.frmMain;
+  const int chosen = main.RecentMaps.listIndex();
+  if (chosen < 0 || chosen >= main.RecentMaps.count()) return;
+  const std::string map = main.RecentMaps.entry(chosen);
+  const bool missing = static_cast<std::size_t>(chosen) < main.recentMissing.size() &&
+                       main.recentMissing[static_cast<std::size_t>(chosen)];
+  main.RecentMaps.setListIndex(-1);
+  if (!missing) AddToList(app, {map});
+}
+
+void CopyRunPreview(App& app) {
+  auto& main = app.frmMain;
+  main.txtRunPreview.setText(RunPreview(app, PreviewRunFolder(app)));
+  if (main.copyText) main.copyText(main.txtRunPreview.text());
+}
+
+void RememberLaunchedMaps(App& app) {
+  const auto& state = app.state;
+  if (state.MapFileCount < 1) return;
+  std::vector<std::string> opened;
+  for (const auto& map : state.MapFiles) opened.push_back(ListForm(app, map));
+  StoreCommand command(app);
+  LaunchLists lists = LoadLaunchLists(app.store());
+  lists.recent = WithRecentMaps(lists.recent, opened);
+  StoreLaunchLists(app.store(), lists);
+  (void)command.Finish();  // a failure has been reported
+  ShowRecentMaps(app);
+}
+
+void RunWithMapList(App& app) {
+  RunMapsFromList maps(app);
+  RunYelto(app);
+}
+
+}  // namespace yfe

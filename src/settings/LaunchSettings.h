@@ -1,0 +1,37 @@
+// The store's section "Launch" (the maps that Run opens and the maps opened last) and the run
+// settings of the DOSBox panel in section "DOSBox".
+#pragma once
+#include <string>
+#include <vector>
+
+namespace yfe {
+
+class App;
+class SettingsStore;
+
+// How many maps the recent list keeps.
+inline constexpr std::size_t kRecentMapCount = 10;
+
+struct LaunchLists {
+  std::vector<std::string> maps;    // the maps Run opens, in order
+  std::vector<std::string> recent;  // newest first
+};
+
+LaunchLists LoadLaunchLists(const SettingsStore& store);
+// Replaces the section with both lists.
+void StoreLaunchLists(SettingsStore& store, const LaunchLists& lists);
+
+// Whether two path texts name one map: DOS paths without regard to letter case, host paths as
+// they stand.
+bool SameMap(const std::string& a, const std::string& b);
+
+// `recent` with `opened` put in front, in their order, each map once, at most kRecentMapCount.
+std::vector<std::string> WithRecentMaps(const std::vector<std::string>& recent,
+                                        const std::vector<std::string>& opened);
+
+// Reads and writes the run settings of the DOSBox panel (core, cycles, machine, memory, full
+// screen, window size, mouse capture).
+void LoadDosBoxRunSettings(App& app);
+void SaveDosBoxRunSettings(App& app);
+
+}  // namespace yfe

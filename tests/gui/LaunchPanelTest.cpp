@@ -1,0 +1,171 @@
+// The Launch panel's widgets and the DOSBox panel's run settings, driven as a user does: real
+// drops of file URLs, keys in the map list, the preview and the drop-down of recent maps.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QUrl>
+#include <set>
+
+#include "GuiTestSupport.h"
+#include "gui/MainWindow.h"
+#include "settings/LaunchSettings.h"
+#include "support/TestSupport.h"
+
+namespace yfe {
+namespace {
+
+using gui::MainWindow;
+using test::Find;
+using test::Harness;
+
+constexpr int kLaunch = 6, kDosBox = 5;
+
+struct Shown {
+  Harness h;
+  MainWindow window{*h.app};
+  Shown() {
+    h.WriteC("YELTO/YELTO.EXE", "");
+    h.WriteC("MAPS/A.MAP", "a");
+    h.WriteC("MAPS/B.MAP", "b");
+    h.state().EditorDir = "C:\\YELTO\\";
+    h.state().TempDir = h.env.tempDirectory + "/";
+    h.state().CfgName = "p0";
+    auto& m = h.main();
+    m.txtCommandline.setText("C:\\YELTO\\YELTO.EXE");
+    m.SetGeometry(2625, 870, 6540, 4725);
+    for (auto& box : m.OptionBox) box.setPlace({1530, 480, 4845, 3285});
+    m.listView.setListIndex(kLaunch);
+    m.Show();
+    h.state().SettingsChanged = 0;
+  }
+  ~Shown() {
+    h.state().SettingsChanged = 0;
+    if (h.main().visible()) h.main().Close();
+  }
+  QWidget* Panel(int index) { return Find(&window, QString("OptionBox(%1)").arg(index).toLatin1().constData()); }
+};
+
+QUrl UrlOf(const std::filesystem::path& path) { return QUrl::fromLocalFile(QString::fromStdString(path.string())); }
+
+// A drop of `urls` onto `target` as a file manager makes it: enter, then drop.
+void Drop(QWidget* target, const QList<QUrl>& urls) {
+  QMimeData mime;
+  mime.setUrls(urls);
+  QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  EXPECT_TRUE(enter.isAccepted()) << "takes file drops";
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+}
+
+QStringList Items(QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+TEST(LaunchPanelView, MapsDroppedOntoTheWindowOrTheListJoinTheListInOrder) {
+  Shown s;
+  auto* list = Find<QListWidget>(&s.window, "MapList");
+  s.h.main().listView.setListIndex(0);  // the drop works whatever panel shows
+  Drop(&s.window, {UrlOf(s.h.driveC / "MAPS/B.MAP"), UrlOf(s.h.driveC / "MAPS/A.MAP")});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list->count() == 2; }));
+  auto other = s.h.home.Write("elsewhere/c.map", "");
+  Drop(list->viewport(), {UrlOf(other)});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list->count() == 3; }));
+  EXPECT_EQ(Items(list), (QStringList{QStringLiteral("C:\\MAPS\\B.MAP"), QStringLiteral("C:\\MAPS\\A.MAP"), QString::fromStdString(other.string())}));
+  EXPECT_EQ(LoadLaunchLists(*s.h.store).maps.size(), 3u);
+}
+
+TEST(LaunchPanelView, DeleteRemovesTheSelectedMapAndEnterRuns) {
+  Shown s;
+  s.h.main().MapList.SetEntries({"C:\\MAPS\\A.MAP", "C:\\MAPS\\B.MAP"});
+  auto* list = Find<QListWidget>(&s.window, "MapList");
+  list->setFocus();
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Delete);
+  EXPECT_EQ(Items(list), QStringList{"C:\\MAPS\\B.MAP"});
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_EQ(s.h.launcher.starts.size(), 1u) << "Enter in the list runs";
+  EXPECT_NE(s.h.home.Read("dos/YELTO/Yelto_fe.bat").find("YELTO.EXE C:\\MAPS\\B.MAP\r\n"), std::string::npos);
+}
+
+TEST(LaunchPanelView, ThePreviewFollowsTheSettingsAndCopies) {
+  Shown s;
+  auto* preview = Find<QPlainTextEdit>(&s.window, "txtRunPreview");
+  EXPECT_TRUE(preview->isReadOnly());
+  EXPECT_TRUE(QFontInfo(preview->font()).fixedPitch());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return preview->toPlainText().contains("YELTO.EXE\n"); })) << preview->toPlainText().toStdString();
+  s.h.main().listView.setListIndex(kDosBox);
+  auto* core = Find<QComboBox>(&s.window, "DosBoxCore");
+  core->setCurrentIndex(core->findText("dynamic"));
+  EXPECT_EQ(s.h.main().DosBoxCore.text(), "dynamic");
+  auto* cycles = Find<QComboBox>(&s.window, "DosBoxCycles");
+  cycles->lineEdit()->clear();
+  QTest::keyClicks(cycles->lineEdit(), "40000");
+  EXPECT_EQ(s.h.main().DosBoxCycles.text(), "40000");
+  s.h.main().MapList.AddItem("C:\\MAPS\\A.MAP");
+  s.h.main().listView.setListIndex(kLaunch);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return preview->toPlainText().contains("[cpu]\ncore=dynamic\ncycles=fixed 40000\n"); }))
+      << preview->toPlainText().toStdString();
+  EXPECT_TRUE(preview->toPlainText().contains("YELTO.EXE C:\\MAPS\\A.MAP\n"));
+  QTest::mouseClick(Find<QPushButton>(&s.window, "cmdCopyPreview"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), preview->toPlainText());
+}
+
+TEST(LaunchPanelView, MissingRecentMapsAreGreyedAndAPresentOneJoinsTheList) {
+  Shown s;
+  StoreLaunchLists(*s.h.store, {{}, {"C:\\MAPS\\GONE.MAP", "C:\\MAPS\\A.MAP"}});
+  s.h.main().RecentMaps.DropDown();
+  auto* recent = Find<QComboBox>(&s.window, "RecentMaps");
+  auto* model = qobject_cast<QStandardItemModel*>(recent->model());
+  ASSERT_EQ(recent->count(), 2);
+  EXPECT_FALSE(model->item(0)->isEnabled());
+  EXPECT_TRUE(model->item(1)->isEnabled());
+  recent->setCurrentIndex(1);
+  EXPECT_EQ(s.h.main().MapList.entries(), std::vector<std::string>{"C:\\MAPS\\A.MAP"});
+  EXPECT_EQ(recent->currentIndex(), -1);
+}
+
+// Every new control can be reached: a name for the screen reader, and on each panel a letter
+// that no other control of the panel (or the window's buttons) uses.
+TEST(LaunchPanelView, NewControlsHaveAccessibleNamesAndTheirOwnMnemonics) {
+  Shown s;
+  for (int panel : {kLaunch, kDosBox}) {
+    std::set<QChar> letters;
+    auto take = [&](const QString& text, const QString& name) {
+      int at = text.indexOf('&');
+      if (at < 0 || at + 1 >= text.size()) return;
+      EXPECT_TRUE(letters.insert(text[at + 1].toLower()).second) << name.toStdString() << " on panel " << panel;
+    };
+    for (const char* button : {"cmdAbout", "cmdRun", "cmdCancel"})
+      take(Find<QPushButton>(&s.window, button)->text(), button);
+    for (QWidget* w : s.Panel(panel)->findChildren<QWidget*>()) {
+      if (auto* label = qobject_cast<QLabel*>(w)) take(label->text(), w->objectName());
+      if (auto* button = qobject_cast<QAbstractButton*>(w)) take(button->text(), w->objectName());
+    }
+  }
+  for (const char* name : {"MapList", "RecentMaps", "txtRunPreview", "DosBoxCore", "DosBoxCycles", "DosBoxMachine",
+                           "txtDosBoxMemory", "DosBoxFullScreen", "DosBoxCaptureMouse", "DosBoxWindowFromVideoMode"})
+    EXPECT_FALSE(Find(&s.window, name)->accessibleName().isEmpty()) << name;
+  for (const char* name : {"lblMapList", "lblRecentMaps", "lblRunPreview", "lblDosBoxCore", "lblDosBoxCycles",
+                           "lblDosBoxMachine", "lblDosBoxMemory"})
+    EXPECT_NE(Find<QLabel>(&s.window, name)->buddy(), nullptr) << name;
+}
+
+}  // namespace
+}  // namespace yfe
