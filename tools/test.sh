@@ -33,6 +33,7 @@ rm -rf "$contents"
 
 if [ -f fuzz/CMakeLists.txt ] && [ -n "$(ls fuzz/*.cpp 2>/dev/null)" ]; then
   echo "== fuzz targets"
-  CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=Debug tools/build.sh -DYFE_FUZZ=ON -DYFE_FUZZ_ONLY=ON
+  # Optimised, as libFuzzer targets are meant to run: at -O0 they ran at about half the rate.
+  CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo tools/build.sh -DYFE_FUZZ=ON -DYFE_FUZZ_ONLY=ON
   tools/run-fuzzers.sh build-fuzz 20
 fi

@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+
 namespace yfe {
 
 std::vector<std::string> SplitCommandLine(std::string_view text) {
   std::vector<std::string> entries;
+  // One entry for each blank and one after the last: the list is made once, not regrown.
+  entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
   while (!text.empty()) {
     auto blank = text.find(' ');
     entries.emplace_back(text.substr(0, blank));

@@ -13,6 +13,7 @@
 #include "common/TextProcs.h"
 #include "launch/Launch.h"
 #include "launch/MapList.h"
+#include "settings/ProfileIndexes.h"
 #include "settings/Profiles.h"
 
 namespace yfe {
@@ -97,28 +98,34 @@ void FillProfileList(App& app) {
   auto& state = app.state;
   auto& list = app.frmMain.ProfileName;
   list.Clear();
+  state.ProfileStoreIndexes.clear();
   state.LastProfileIndex = WholeInt16(ReadSetting(app.store(), keys::ProfileCount), 0);
   for (int i = 0; i <= state.LastProfileIndex; ++i) {
     state.ProfileDisplayName = ReadSetting(app.store(), ProfileSection(i), keys::ProfileDisplayName);
-    if (!state.ProfileDisplayName.empty())
-      list.AddItem(state.ProfileDisplayName);
-    else
+    // Each entry keeps the index it was read from, so an index left out does not shift the rest.
+    if (!state.ProfileDisplayName.empty()) {
+      int position = list.AddItem(state.ProfileDisplayName);
+      if (position >= 0) RecordProfileStoreIndex(app, position, i);
+    } else
       InitError(app, {"There was an error while loading the profiles!", "You may need to reset your profile settings."},
                 MsgIcon::Warning);
   }
 }
 
-// Selects the default profile, which reads its CFG file; a default beyond the list falls back
-// to the editor's main file. A negative default selects nothing.
+// Selects the default profile, which reads its CFG file; a default that no entry shows (beyond
+// the list, or an index without a profile) falls back to the editor's main file. A negative
+// default selects nothing.
 void SelectDefaultProfile(App& app) {
   auto& state = app.state;
   auto& list = app.frmMain.ProfileName;
   state.DefaultProfileIndex = ToInt16(NumberIn(ReadSetting(app.store(), keys::DefaultProfile)));
-  if (state.DefaultProfileIndex > list.count() - 1) {
+  if (state.DefaultProfileIndex < 0) return;
+  int position = ProfileListPosition(app, state.DefaultProfileIndex);
+  if (position < 0) {
     InitError(app, {"Could not load default profile!", "Loading Yelto.cfg..."}, MsgIcon::Warning);
     state.CfgName = "Yelto";
-  } else if (state.DefaultProfileIndex >= 0) {
-    list.setListIndex(state.DefaultProfileIndex);
+  } else {
+    list.setListIndex(position);
   }
 }
 

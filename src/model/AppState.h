@@ -22,6 +22,8 @@ struct AppState {
   int ProfileIndex = 0;
   int DefaultProfileIndex = 0;
   int LastProfileIndex = 0;
+  // The store index of each ProfileName entry, in list order (settings/ProfileIndexes).
+  std::vector<int> ProfileStoreIndexes;
 
   std::string BackupDir;  // ending with a backslash
   std::string ClassDir;   // folder part of the entity-source pattern

@@ -7,6 +7,7 @@
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "settings/FrontEndSettings.h"
+#include "settings/ProfileIndexes.h"
 #include "settings/Profiles.h"
 #include "settings/StoreFailure.h"
 
@@ -49,15 +50,20 @@ void CreateNewProfile(App& app, FrmNewProfile& dialog) {
   StoreCommand command(app);
   const AppState before = state;
   const int selectedBefore = list.listIndex();
-  state.ProfileIndex = list.count();
-  if (list.AddItem(dialog.NewProfileName.text()) < 0) return;
-  list.setListIndex(state.ProfileIndex);
+  // The next index past the highest one: a gap in the store's indexes never gets a profile
+  // written over another one.
+  state.ProfileIndex = NextProfileStoreIndex(app);
+  const int position = list.AddItem(dialog.NewProfileName.text());
+  if (position < 0) return;
+  RecordProfileStoreIndex(app, position, state.ProfileIndex);
+  list.setListIndex(position);
   state.ProfileDisplayName = list.text();
   state.CfgName = NextFreeCfgName(app);
   // A profile is made only from a file that was read and a file that was written: otherwise
   // the user is told, and the list goes back to the profile that was current.
   auto callOff = [&] {
-    list.RemoveItem(state.ProfileIndex);
+    list.RemoveItem(position);
+    state.ProfileStoreIndexes = before.ProfileStoreIndexes;
     {
       ReactionBlocker quiet(list);
       list.setListIndex(selectedBefore);
@@ -80,7 +86,7 @@ void CreateNewProfile(App& app, FrmNewProfile& dialog) {
   WriteSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileDisplayName, dialog.NewProfileName.text());
   WriteSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileCfgFile, state.CfgName);
   // "Count" is the highest index that holds a profile, also for the first one on an empty store.
-  state.LastProfileIndex = list.count() - 1;
+  state.LastProfileIndex = state.ProfileIndex;
   WriteSetting(app.store(), keys::ProfileCount, state.LastProfileIndex);
   if (dialog.SetDefaultProfile.value() == 1) MakeDefault(app, state.ProfileIndex);
 }
@@ -122,15 +128,19 @@ void DeleteProfileCommand(App& app) {
   state.LastProfileIndex -= 1;
   WriteSetting(store, keys::ProfileCount, state.LastProfileIndex);
 
-  int deleted = main.ProfileName.listIndex();
+  const int position = main.ProfileName.listIndex();
+  int deleted = ProfileStoreIndex(app, position);
   bool defaultDeleted = deleted == state.DefaultProfileIndex;
   if (!defaultDeleted && deleted < state.DefaultProfileIndex) {
     state.DefaultProfileIndex -= 1;
     WriteSetting(store, keys::DefaultProfile, state.DefaultProfileIndex);
   }
-  main.ProfileName.RemoveItem(state.ProfileIndex);
-  state.ProfileIndex = std::max(state.ProfileIndex - 1, 0);
-  main.ProfileName.setListIndex(state.ProfileIndex);
+  main.ProfileName.RemoveItem(position);
+  ForgetProfileStoreIndex(app, position);
+  // The entry before (or the new first one) becomes current through the switching steps.
+  const int next = std::max(position - 1, 0);
+  state.ProfileIndex = ProfileStoreIndex(app, next);
+  main.ProfileName.setListIndex(next);
   if (defaultDeleted) {
     app.dialogs().MessageBox(JoinCrLf({"You have chosen to delete the default profile.",
                                        "The new default has been set to " + state.QuoteChar +
@@ -145,7 +155,7 @@ void DefaultProfileCommand(App& app) {
   // With no profile selected there is no default to store.
   if (selected < 0) return;
   StoreCommand command(app);
-  MakeDefault(app, selected);
+  MakeDefault(app, ProfileStoreIndex(app, selected));
 }
 
 }  // namespace yfe

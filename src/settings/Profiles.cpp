@@ -5,9 +5,9 @@
 #include "cfg/CfgWriter.h"
 #include "common/TextProcs.h"
 #include "settings/ProfileCommands.h"
+#include "settings/ProfileIndexes.h"
 
 namespace yfe {
-
 
 namespace {
 
@@ -36,13 +36,14 @@ void SwitchProfile(App& app) {
   ListBox& list = app.frmMain.ProfileName;
   if (!OfferToSaveLeftProfile(app)) {
     // Back to the profile being left, when the user picked another one that still exists.
-    if (list.listIndex() != state.ProfileIndex && state.ProfileIndex >= 0 && state.ProfileIndex < list.count()) {
-      SelectBack(list, state.ProfileIndex);
+    int left = ProfileListPosition(app, state.ProfileIndex);
+    if (list.listIndex() != left && left >= 0) {
+      SelectBack(list, left);
       return;
     }
   }
   state.ProfileDisplayName = list.text();
-  state.ProfileIndex = list.listIndex();
+  state.ProfileIndex = ProfileStoreIndex(app, list.listIndex());
   app.frmMain.menuDefault.setChecked(state.DefaultProfileIndex == state.ProfileIndex);
   list.setBold(true);
   state.CfgName = ReadSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileCfgFile);

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "model/App.h"
+#include "common/DosDriveView.h"
 #include "common/TextProcs.h"
 #include "textures/Textures.h"
 
@@ -83,8 +84,11 @@ bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
     bool isLink = entry->d_type == DT_LNK, isFolder = entry->d_type == DT_DIR, isFile = entry->d_type == DT_REG;
     if (isLink || entry->d_type == DT_UNKNOWN) {
       fs::file_status status = fs::status(folder.host / name, ec);
-      if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) {
-        ec.clear();  // a link to nothing is neither a folder nor a file
+      // A link to nothing, or one that leads back to itself through links alone, is neither a
+      // folder nor a file: the rest of the folder is listed.
+      if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ||
+          ec == std::errc::too_many_symbolic_link_levels) {
+        ec.clear();
         continue;
       }
       if (ec) break;
@@ -101,7 +105,7 @@ bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
   }
   if (dir) ::closedir(dir);
   if (ec) {
-    app_.dialogs().MessageBox("Cannot read the folder " + folder.text + ": " + ec.message(), "Yelto_fe",
+    app_.dialogs().MessageBox("Cannot read the folder " + ShownFolder(folder) + ": " + ec.message(), "Yelto_fe",
                               MsgIcon::None, MsgButtons::OK);
     return false;
   }
@@ -112,6 +116,12 @@ bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
     listing.folderIsLink.push_back(isLink);
   }
   return true;
+}
+
+std::string DirWalk::ShownFolder(const Folder& folder) const {
+  // A walk of a host folder names its folders as the user's file manager does, with "/".
+  if (DosDriveView::IsDosPath(rootText_)) return folder.text;
+  return folder.host.lexically_normal().string();
 }
 
 bool DirWalk::OnCurrentPath(const fs::path& folder) {

@@ -40,6 +40,8 @@ class DirWalk {
   int DirDiver();
   bool ListFolder(const Folder& folder, Listing& listing);
   bool OnCurrentPath(const std::filesystem::path& folder);
+  // The folder as a message names it.
+  std::string ShownFolder(const Folder& folder) const;
   bool AddName(std::string name);
 
   App& app_;

@@ -22,6 +22,13 @@ class Profiles : public ::testing::Test {
     WriteSetting(*h.store, "Profiles", "Count", static_cast<long>(names.size()) - 1);
     WriteSetting(*h.store, "Profiles", "Default", defaultIndex);
     for (std::size_t i = 0; i < names.size(); ++i) {
+      // An empty name leaves the index without a profile, which start-up warns about.
+      if (names[i].empty()) {
+        h.dialogs.ExpectMessage("Initialization Error", MsgResult::OK,
+                                "There was an error while loading the profiles!\r\n"
+                                "You may need to reset your profile settings.");
+        continue;
+      }
       std::string section = "Profiles\\" + std::to_string(i);
       WriteSetting(*h.store, section, "DisplayName", names[i]);
       WriteSetting(*h.store, section, "CFGFile", names[i]);
@@ -182,6 +189,54 @@ TEST_F(Profiles, SaveRewritesTheFileOrMakesANewOneWhenItIsGone) {
   OpenMenuAnd(h.main().menuSave);
   EXPECT_EQ(Stored("Profiles\\0", "CFGFile"), "p0");
   EXPECT_TRUE(fs::exists(h.driveC / "YELTO" / "p0.cfg"));
+}
+
+// Start-up leaves out an index without a display name; every command still acts on the profile
+// that the entry shows, in its own store section, and New never writes over another profile.
+TEST_F(Profiles, AGapInTheStoreKeepsEachEntryOnItsOwnIndex) {
+  SetUpProfiles({"Red", "", "Blue"}, 2);
+  auto& m = h.main();
+  EXPECT_EQ(m.ProfileName.entries(), (std::vector<std::string>{"Red", "Blue"}));
+  EXPECT_EQ(m.ProfileName.text(), "Blue") << "the default is the profile stored at index 2";
+  EXPECT_EQ(m.txtGamma.text(), ".5");
+  EXPECT_TRUE(m.menuDefault.checked());
+
+  m.vid_mode.setListIndex(0);  // so that the files saved below read back without a warning
+  m.txtGamma.setText(".8");
+  OpenMenuAnd(m.menuSave);
+  EXPECT_EQ(Stored("Profiles\\1", "DisplayName"), "<none>") << "Save writes Blue's own section";
+  EXPECT_EQ(Stored("Profiles\\2", "DisplayName"), "Blue");
+  EXPECT_EQ(Stored("Profiles", "Default"), "2");
+
+  h.dialogs.ExpectModal("frmNewProfile", [](FormModel& form) {
+    auto& dialog = static_cast<FrmNewProfile&>(form);
+    dialog.NewProfileName.setText("Green");
+    dialog.cmdOK.Click();
+  });
+  OpenMenuAnd(m.menuNew);
+  EXPECT_EQ(Stored("Profiles\\2", "DisplayName"), "Blue") << "New keeps Blue";
+  EXPECT_EQ(Stored("Profiles\\2", "CFGFile"), "Blue");
+  EXPECT_EQ(Stored("Profiles\\3", "DisplayName"), "Green");
+  EXPECT_EQ(Stored("Profiles", "Count"), "3");
+  EXPECT_EQ(m.ProfileName.entries(), (std::vector<std::string>{"Red", "Blue", "Green"}));
+  OpenMenuAnd(m.menuDefault);
+  EXPECT_EQ(Stored("Profiles", "Default"), "3");
+
+  // Deleting Red moves the sections after it down by one, the gap too; each entry follows its own.
+  m.ProfileName.setListIndex(0);
+  h.dialogs.ExpectMessage("Confirm Delete", MsgResult::Yes, "Delete the profile \"Red\"?");
+  OpenMenuAnd(m.menuDelete);
+  EXPECT_EQ(Stored("Profiles\\0", "DisplayName"), "");
+  EXPECT_EQ(Stored("Profiles\\1", "DisplayName"), "Blue");
+  EXPECT_EQ(Stored("Profiles\\2", "DisplayName"), "Green");
+  EXPECT_EQ(Stored("Profiles\\3", "DisplayName"), "<none>");
+  EXPECT_EQ(Stored("Profiles", "Count"), "2");
+  EXPECT_EQ(Stored("Profiles", "Default"), "2") << "Green stays the default";
+  EXPECT_EQ(m.ProfileName.text(), "Blue");
+  EXPECT_EQ(m.txtGamma.text(), ".8") << "Blue is loaded, as saved";
+  EXPECT_FALSE(m.menuDefault.checked());
+  m.ProfileName.setListIndex(1);
+  EXPECT_TRUE(m.menuDefault.checked()) << "Green, the default";
 }
 
 TEST_F(Profiles, DefaultMarksTheSelectedProfile) {

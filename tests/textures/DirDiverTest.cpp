@@ -1,6 +1,7 @@
 // The directory walk under "Quake 2": names relative to the root, the .WAL endings, the list's
 // capacity, link loops and folders that cannot be read.
 #include "TextureFixture.h"
+#include "common/TextProcs.h"
 
 namespace yfe::test {
 namespace {
@@ -84,6 +85,22 @@ TEST_F(DirDiverTest, LinksBackUpTheTreeOrToNothingAreNotFollowed) {
   EXPECT_EQ(Walk("C:/Q2/t/"), (Names{"a\\x", "link\\y"}));
 }
 
+TEST_F(DirDiverTest, ALinkLoopIsSkippedAndEverythingElseListed) {
+  // A link to itself, two links to each other, a link to its own folder, and a link to a
+  // sibling folder, which is followed once.
+  Touch({"Q2/textures/a/x.wal", "Q2/textures/b/y.wal", "Q2/textures/c/z.wal"});
+  fs::path c = h.driveC / "Q2/textures/c";
+  fs::create_symlink("self", c / "self");
+  fs::create_symlink("ring2", c / "ring1");
+  fs::create_symlink("ring1", c / "ring2");
+  fs::create_directory_symlink(".", c / "here");
+  fs::create_directory_symlink("../b", h.driveC / "Q2/textures/a/sib");
+  std::string host = h.driveC.string() + "/Q2/textures/";
+  ReplaceAll(host, "/", "\\");  // as the refresh hands a host path on
+  EXPECT_EQ(Walk(host), (Names{"a\\sib\\y", "a\\x", "b\\y", "c\\z"}));
+  EXPECT_TRUE(h.dialogs.shown.empty()) << h.dialogs.shown.at(0).text;
+}
+
 TEST_F(DirDiverTest, AFolderThatCannotBeReadIsReportedAndTheProgramGoesOn) {
   // Links through long-named folders make a path longer than the system takes: its listing
   // fails even for an administrator. Folders are walked last to first, so "e1u1" comes first.
@@ -104,6 +121,15 @@ TEST_F(DirDiverTest, AFolderThatCannotBeReadIsReportedAndTheProgramGoesOn) {
   EXPECT_NE(h.dialogs.shown[0].text.find("File name too long"), std::string::npos) << h.dialogs.shown[0].text;
   EXPECT_EQ(names, (Names{"e1u1\\x"})) << "names found before stay; the rest is abandoned";
   EXPECT_EQ(h.state().SettingsChanged, 1);
+
+  // A host folder is named with "/", as a file manager shows it.
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
+  std::string host = h.driveC.string() + "/Q2/t/";
+  ReplaceAll(host, "/", "\\");
+  Walk(host);
+  const std::string& text = h.dialogs.shown.at(1).text;
+  EXPECT_EQ(text.rfind("Cannot read the folder " + h.driveC.string() + "/Q2/t/a" + longName + "/", 0), 0u) << text;
+  EXPECT_EQ(text.find('\\'), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// A full disk: drive C: on a small tmpfs of its own, filled to the last byte. A direct launch
+// onto it says which file it could not write, starts nothing and leaves every file there as it
+// was. The tmpfs lives in a mount namespace of the test's own, so nothing outside it sees it;
+// where mounting is not allowed the test is skipped.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/Startup.h"
+#include "support/TestSupport.h"
+
+namespace yfe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Harness;
+
+// A tmpfs of `size` mounted over `folder` for the life of the object.
+class SmallDisk {
+ public:
+  SmallDisk(const fs::path& folder, const char* size) : folder_(folder) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+      problem_ = std::string("a mount namespace of its own: ") + std::strerror(errno);
+    } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      problem_ = std::string("private mounts: ") + std::strerror(errno);
+    } else if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0) {
+      problem_ = std::string("mount -t tmpfs: ") + std::strerror(errno);
+    }
+  }
+  ~SmallDisk() {
+    if (problem_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  fs::path folder_;
+  std::string problem_;
+};
+
+// Every file below `folder` with its bytes.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    files[fs::relative(entry.path(), folder).string()] = bytes.str();
+  }
+  return files;
+}
+
+// Writes a file until the disk refuses another byte.
+void FillUp(const fs::path& file) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  const std::string block(4096, 'f');
+  while (::write(fd, block.data(), block.size()) > 0) {
+  }
+  EXPECT_EQ(errno, ENOSPC);
+  ::close(fd);
+}
+
+TEST(FullDisk, ADirectLaunchSaysWhichFileItCouldNotWriteAndChangesNothing) {
+  Harness h;
+  SmallDisk disk(h.driveC, "256k");
+  if (!disk.problem().empty()) GTEST_SKIP() << "no small disk can be mounted here: " << disk.problem();
+
+  WriteSetting(*h.store, "Init", "CommandLine", "C:\\YELTO\\YELTO.EXE");
+  WriteSetting(*h.store, "Init", "CreateBackups", "1");
+  WriteSetting(*h.store, "Init", "BackupsDir", "C:\\BACKUPS\\");
+  WriteSetting(*h.store, "Profiles", "Count", "0");
+  WriteSetting(*h.store, "Profiles", "Default", "0");
+  WriteSetting(*h.store, "Profiles\\0", "DisplayName", "Main");
+  WriteSetting(*h.store, "Profiles\\0", "CFGFile", "Yelto");
+  h.WriteC("YELTO/YELTO.EXE", "MZ");
+  h.WriteC("YELTO/Yelto.cfg", "gamma .2\r\n");
+  h.WriteC("YELTO/mymod.cfg", "gamma .7\r\nvid_mode 3\r\n");
+  h.WriteC("YELTO/Yelto_fe.bat", "@echo OFF\r\nrem the last run's\r\n");
+  h.WriteC("BACKUPS/old.bak", "an older backup");
+  h.WriteC("MAPS/A.MAP", "// profile mymod\r\n{\r\n}\r\n");
+  FillUp(h.driveC / "filler");
+  const auto before = FilesBelow(h.driveC);
+
+  h.env.arguments = {"C:\\MAPS\\A.MAP"};
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
+  EXPECT_EQ(RunStartup(*h.app), StartupOutcome::Ended);
+
+  ASSERT_EQ(h.dialogs.shown.size(), 1u);
+  const std::string& text = h.dialogs.shown[0].text;
+  EXPECT_NE(text.find("mymod.cfg"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
+  EXPECT_TRUE(h.launcher.starts.empty()) << "nothing is started";
+  EXPECT_TRUE(h.launcher.runFolders.empty());
+  EXPECT_EQ(FilesBelow(h.driveC), before) << "every file as it was, and no temporary file left";
+}
+
+}  // namespace
+}  // namespace yfe
