@@ -16,19 +16,9 @@ namespace yfe::gui {
 
 namespace {
 
-// The caption of a label without its mnemonic mark, for the accessible name of its buddy.
-QString Spoken(const Control& label) {
-  QString text = Q(label.caption());
-  text.remove(QLatin1Char('&'));
-  if (text.endsWith(QLatin1Char(':'))) text.chop(1);
-  return text;
-}
-
-QLabel* LabelFor(QWidget* panel, Label& label, QWidget* buddy, FormLayout& layout) {
-  QLabel* widget = MakeLabel(panel, label, layout);
-  widget->setBuddy(buddy);
-  buddy->setAccessibleName(Spoken(label));
-  return widget;
+// Makes the panel's label of `field` and names the field after it.
+QLabel* Labelled(QWidget* panel, Label& label, QWidget* field, FormLayout& layout) {
+  return LabelFor(MakeLabel(panel, label, layout), field, layout);
 }
 
 // Keys of the map list: Delete removes the selected map, Enter runs.
@@ -99,7 +89,7 @@ void BindTimer(QWidget* owner, Timer& timer) {
 
 void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& layout) {
   QListWidget* maps = MakeListBox(panel, m.MapList, layout);
-  LabelFor(panel, m.lblMapList, maps, layout);
+  Labelled(panel, m.lblMapList, maps, layout);
   maps->installEventFilter(new MapListKeys(maps, m));
   AcceptFileDrops(maps, m.MapList);
   AcceptFileDropsOn(window, m.MapList);
@@ -107,24 +97,24 @@ void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& l
 
   DropDownComboBox* recent = MakeComboBox(panel, m.RecentMaps, layout, false, kHeight);
   recent->setPlaceholderText(QStringLiteral("Choose a map to add it"));
-  LabelFor(panel, m.lblRecentMaps, recent, layout);
+  Labelled(panel, m.lblRecentMaps, recent, layout);
   GreyMissing(recent, m);
   WhileAlive(recent, m.RecentMaps, [recent, &m] { GreyMissing(recent, m); });
 
   QPlainTextEdit* preview = MakePreview(panel, m.txtRunPreview, layout);
-  LabelFor(panel, m.lblRunPreview, preview, layout);
+  Labelled(panel, m.lblRunPreview, preview, layout);
   MakeButton(panel, m.cmdCopyPreview, layout);
   m.copyText = [](const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); };
   BindTimer(panel, m.tmrRunPreview);
 }
 
 void BuildDosBoxRunSettings(QWidget* panel, FrmMain& m, FormLayout& layout) {
-  LabelFor(panel, m.lblDosBoxCore, MakeComboBox(panel, m.DosBoxCore, layout, false, kBoth), layout);
-  LabelFor(panel, m.lblDosBoxCycles, MakeComboBox(panel, m.DosBoxCycles, layout, true, kHeight), layout);
-  LabelFor(panel, m.lblDosBoxMachine, MakeComboBox(panel, m.DosBoxMachine, layout, false, kBoth), layout);
-  LabelFor(panel, m.lblDosBoxMemory, MakeTextBox(panel, m.txtDosBoxMemory, layout), layout);
+  Labelled(panel, m.lblDosBoxCore, MakeComboBox(panel, m.DosBoxCore, layout, false, kBoth), layout);
+  Labelled(panel, m.lblDosBoxCycles, MakeComboBox(panel, m.DosBoxCycles, layout, true, kHeight), layout);
+  Labelled(panel, m.lblDosBoxMachine, MakeComboBox(panel, m.DosBoxMachine, layout, false, kBoth), layout);
+  Labelled(panel, m.lblDosBoxMemory, MakeTextBox(panel, m.txtDosBoxMemory, layout), layout);
   for (CheckBox* box : {&m.DosBoxFullScreen, &m.DosBoxCaptureMouse, &m.DosBoxWindowFromVideoMode})
-    MakeCheckBox(panel, *box, layout)->setAccessibleName(Spoken(*box));
+    MakeCheckBox(panel, *box, layout);
 }
 
 }  // namespace yfe::gui

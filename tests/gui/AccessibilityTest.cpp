@@ -194,7 +194,8 @@ TEST(Accessibility, EachPanelWithTheWindowsOwnControlsHasOneMnemonicPerLetter) {
     ExpectOnePerLetter(letters, m.OptionBox[static_cast<std::size_t>(panel)].caption());
     withMnemonics += letters.size() > 3 ? 1 : 0;  // more than About, Run and Quit
   }
-  EXPECT_EQ(withMnemonics, 5) << "every panel but Other Settings has mnemonics of its own";
+  EXPECT_EQ(withMnemonics, static_cast<int>(m.OptionBox.size()) - 1)
+      << "every panel but Other Settings has mnemonics of its own";
   for (QWidget* dialog : {static_cast<QWidget*>(&v.newProfile), static_cast<QWidget*>(&v.editSetting)}) {
     std::multimap<QChar, QString> letters;
     AddMnemonics(dialog, &letters);

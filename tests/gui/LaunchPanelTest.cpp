@@ -2,6 +2,7 @@
 // drops of file URLs, keys in the map list, the preview and the drop-down of recent maps.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -161,7 +162,8 @@ TEST(LaunchPanelView, NewControlsHaveAccessibleNamesAndTheirOwnMnemonics) {
   }
   for (const char* name : {"MapList", "RecentMaps", "txtRunPreview", "DosBoxCore", "DosBoxCycles", "DosBoxMachine",
                            "txtDosBoxMemory", "DosBoxFullScreen", "DosBoxCaptureMouse", "DosBoxWindowFromVideoMode"})
-    EXPECT_FALSE(Find(&s.window, name)->accessibleName().isEmpty()) << name;
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find(&s.window, name))->text(QAccessible::Name).isEmpty())
+        << name;
   for (const char* name : {"lblMapList", "lblRecentMaps", "lblRunPreview", "lblDosBoxCore", "lblDosBoxCycles",
                            "lblDosBoxMachine", "lblDosBoxMemory"})
     EXPECT_NE(Find<QLabel>(&s.window, name)->buddy(), nullptr) << name;
