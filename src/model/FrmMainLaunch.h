@@ -14,20 +14,20 @@ struct FrmMainLaunch {
   FrmMainLaunch();
 
   // Panel 6, "Launch".
-  Label lblMapList{"lblMapList", "&Maps to open:", {90, 120, 3945, 255}};
-  ListBox MapList{"MapList", {90, 375, 3945, 1230},
+  Label lblMapList{"lblMapList", "&Maps to open:", {90, 240, 3945, 255}};
+  ListBox MapList{"MapList", {90, 495, 3945, 1065},
                   "The maps that Run opens in Yelto, in this order. Drop .map files onto the window to add them"};
-  Button cmdAddMap{"cmdAddMap", "A&dd...", {4050, 375, 705, 285}, "Add map files to the list"};
-  Button cmdRemoveMap{"cmdRemoveMap", "R&emove", {4050, 690, 705, 285}, "Remove the selected map from the list"};
-  Button cmdMapUp{"cmdMapUp", "&Up", {4050, 1005, 705, 285}, "Move the selected map up"};
-  Button cmdMapDown{"cmdMapDown", "Do&wn", {4050, 1320, 705, 285}, "Move the selected map down"};
-  Label lblRecentMaps{"lblRecentMaps", "Re&cent maps:", {90, 1755, 1275, 255}};
-  ListBox RecentMaps{"RecentMaps", {1380, 1695, 3375, 315},
+  Button cmdAddMap{"cmdAddMap", "A&dd...", {4050, 495, 705, 255}, "Add map files to the list"};
+  Button cmdRemoveMap{"cmdRemoveMap", "R&emove", {4050, 765, 705, 255}, "Remove the selected map from the list"};
+  Button cmdMapUp{"cmdMapUp", "&Up", {4050, 1035, 705, 255}, "Move the selected map up"};
+  Button cmdMapDown{"cmdMapDown", "Do&wn", {4050, 1305, 705, 255}, "Move the selected map down"};
+  Label lblRecentMaps{"lblRecentMaps", "Re&cent maps:", {90, 1725, 1275, 255}};
+  ListBox RecentMaps{"RecentMaps", {1380, 1665, 3375, 315},
                      "The maps opened last, newest first: choose one to add it to the list"};
-  Label lblRunPreview{"lblRunPreview", "Wha&t Run will do:", {90, 2160, 2655, 255}};
-  Button cmdCopyPreview{"cmdCopyPreview", "Co&py", {4050, 2100, 705, 285},
+  Label lblRunPreview{"lblRunPreview", "Wha&t Run will do:", {90, 2100, 2655, 255}};
+  Button cmdCopyPreview{"cmdCopyPreview", "Co&py", {4050, 2040, 705, 285},
                         "Copy the batch file, the DOSBox command line and its configuration"};
-  TextBox txtRunPreview{"txtRunPreview", {90, 2430, 4665, 765},
+  TextBox txtRunPreview{"txtRunPreview", {90, 2355, 4665, 870},
                         "The batch file, the DOSBox command line and the DOSBox configuration that Run writes "
                         "and starts; XXXXXX stands for the letters of the run's own folder"};
   // Entries of RecentMaps whose file is missing: shown greyed, and choosing one adds nothing.
