@@ -34,7 +34,9 @@ class MemoryStore : public SettingsStore {
 
 class OkDialogs : public Dialogs {
  public:
-  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons) override { return MsgResult::OK; }
+  MsgResult MessageBox(const std::string&, const std::string&, MsgIcon, MsgButtons, MsgKeys) override {
+    return MsgResult::OK;
+  }
   std::optional<std::string> FileOpen(const FileOpenRequest&) override { return std::nullopt; }
   void ShowModal(FormModel& form) override { form.Hide(); }
 };
