@@ -16,25 +16,6 @@
 namespace yfe::test {
 namespace {
 
-// Sets an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // A user starts the front end from the application menu, adds two maps, looks at the preview
 // and presses Run; the next start offers the two maps as recent.
 TEST(EndToEndLaunchPanel, MapsAddedInTheWindowReachTheEditorInOrderAndComeBackAsRecent) {

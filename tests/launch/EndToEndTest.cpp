@@ -123,23 +123,6 @@ TEST(EndToEnd, MissingDosBoxProgramIsNamedInAMessage) {
   EXPECT_EQ(NamesIn(h.env.tempDirectory), std::vector<std::string>{"runs.lock"}) << "the run's folder is gone";
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // The real DOSBox ending at once: what it wrote is shown, and the run leaves nothing behind.
 TEST(EndToEnd, DosBoxThatEndsAtOnceIsShownWithWhatItSaid) {
   struct Case {
