@@ -37,14 +37,8 @@ struct Shown {
   Harness h;
   MainWindow window{*h.app};
   Shown() {
-    h.WriteC("YELTO/YELTO.EXE", "");
-    h.WriteC("MAPS/A.MAP", "a");
-    h.WriteC("MAPS/B.MAP", "b");
-    h.state().EditorDir = "C:\\YELTO\\";
-    h.state().TempDir = h.env.tempDirectory + "/";
-    h.state().CfgName = "p0";
+    h.PlaceEditorAndTwoMaps();
     auto& m = h.main();
-    m.txtCommandline.setText("C:\\YELTO\\YELTO.EXE");
     m.SetGeometry(2625, 870, 6540, 4725);
     for (auto& box : m.OptionBox) box.setPlace({1530, 480, 4845, 3285});
     m.listView.setListIndex(kLaunch);

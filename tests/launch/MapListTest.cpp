@@ -28,13 +28,7 @@ std::string FileText(const fs::path& file) {
 class MapListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.WriteC("YELTO/YELTO.EXE", "");
-    h.WriteC("MAPS/A.MAP", "a");
-    h.WriteC("MAPS/B.MAP", "b");
-    h.state().EditorDir = "C:\\YELTO\\";
-    h.state().TempDir = h.env.tempDirectory + "/";
-    h.state().CfgName = "p0";
-    h.main().txtCommandline.setText("C:\\YELTO\\YELTO.EXE");
+    h.PlaceEditorAndTwoMaps();
   }
   std::vector<std::string> Stored() { return LoadLaunchLists(*h.store).maps; }
   std::vector<std::string> Recent() { return LoadLaunchLists(*h.store).recent; }

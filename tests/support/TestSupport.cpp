@@ -195,6 +195,16 @@ fs::path Harness::WriteC(const std::string& relative, const std::string& content
   return target;
 }
 
+void Harness::PlaceEditorAndTwoMaps() {
+  WriteC("YELTO/YELTO.EXE", "");
+  WriteC("MAPS/A.MAP", "a");
+  WriteC("MAPS/B.MAP", "b");
+  state().EditorDir = "C:\\YELTO\\";
+  state().TempDir = env.tempDirectory + "/";
+  state().CfgName = "p0";
+  main().txtCommandline.setText("C:\\YELTO\\YELTO.EXE");
+}
+
 std::string Harness::StoreFileText() const {
   std::ifstream in(store->fileName().toStdString(), std::ios::binary);
   std::stringstream buffer;

@@ -180,6 +180,9 @@ class Harness {
   AppState& state() { return app->state; }
   // Writes a file on drive C: ("YELTO/Yelto.cfg").
   fs::path WriteC(const std::string& relative, const std::string& contents) const;
+  // A stand-in editor at C:\YELTO\YELTO.EXE set as the command line, maps C:\MAPS\A.MAP and
+  // B.MAP, and the state a launch needs (editor folder, temporary folder, CFG name "p0").
+  void PlaceEditorAndTwoMaps();
   // The store's INI file as text, to check what reached the disk.
   std::string StoreFileText() const;
 };
