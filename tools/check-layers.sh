@@ -3,7 +3,7 @@
 # A file may include its own folder and the floors below it; src/main.cpp sits on top.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-floors=(common companion model cfg settings launch textures app platform gui window)
+floors=(common companion data model cfg settings launch textures app platform gui window)
 declare -A rank
 for i in "${!floors[@]}"; do rank[${floors[$i]}]=$i; done
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <mutex>
 
-#include "model/TexturePictures.h"
+#include "data/TexturePictures.h"
 
 namespace yfe::gui {
 

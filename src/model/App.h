@@ -9,7 +9,7 @@
 #include "model/Ports.h"
 #include "model/FrmEditSetting.h"
 #include "common/DosDriveView.h"
-#include "model/SettingsStore.h"
+#include "data/SettingsStore.h"
 
 namespace yfe {
 

@@ -9,7 +9,7 @@
 
 #include "model/Controls.h"
 #include "model/FormModel.h"
-#include "model/TexturePictures.h"
+#include "data/TexturePictures.h"
 
 namespace yfe {
 

@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "model/SettingsStore.h"
+#include "data/SettingsStore.h"
 
 namespace yfe {
 

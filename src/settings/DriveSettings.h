@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "common/DosDriveView.h"
-#include "model/SettingsStore.h"
+#include "data/SettingsStore.h"
 
 namespace yfe {
 

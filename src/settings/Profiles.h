@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "model/StoreKeys.h"
+#include "data/StoreKeys.h"
 
 namespace yfe {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "model/SettingsStore.h"
+#include "data/SettingsStore.h"
 
 namespace yfe {
 

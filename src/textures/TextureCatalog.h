@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/TexturePictures.h"
+#include "data/TexturePictures.h"
 #include "textures/Palette.h"
 #include "textures/PaletteLookup.h"
 #include "textures/TextureDecoder.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/Outcome.h"
-#include "model/StoreKeys.h"
+#include "data/StoreKeys.h"
 
 namespace yfe {
 

@@ -1,4 +1,4 @@
-#include "model/SettingsStore.h"
+#include "data/SettingsStore.h"
 
 namespace yfe {
 
