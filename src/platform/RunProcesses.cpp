@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +25,8 @@ namespace {
 
 constexpr const char* kRunPrefix = "run-";
 constexpr const char* kGuardName = "runs.lock";
+// The run's session id (its program's process id), written once the program has started.
+constexpr const char* kSessionName = "session";
 constexpr std::size_t kOutputLimit = 64 * 1024;
 
 std::string Reason(int error) { return std::strerror(error); }
@@ -37,7 +41,59 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Whether nothing holds the lock of the run folder `folder` any more.
+// Whether a live process belongs to the session `session`. `dosbox` is often a wrapper that
+// redirects its streams (`exec dosbox "$@" >>log`), so the run's output file says nothing about
+// its life; the session that the run's program was started in does, whatever it runs.
+bool SessionAlive(pid_t session) {
+  if (session <= 1) return false;
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return true;  // cannot tell: keep the folder
+  bool alive = false;
+  while (const dirent* entry = ::readdir(proc)) {
+    if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
+    std::string stat;
+    int fd = ::open((std::string("/proc/") + entry->d_name + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    char buffer[512];
+    ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    if (got <= 0) continue;
+    stat.assign(buffer, static_cast<std::size_t>(got));
+    // After the name in parentheses: state, parent, process group, session.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    long parent = 0, group = 0, sid = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %c %ld %ld %ld", &state, &parent, &group, &sid) != 4) continue;
+    if (sid == session && state != 'Z' && state != 'X') {
+      alive = true;
+      break;
+    }
+  }
+  ::closedir(proc);
+  return alive;
+}
+
+pid_t RecordedSession(const std::string& folder) {
+  int fd = ::open((folder + "/" + kSessionName).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return 0;
+  char buffer[32] = {};
+  ssize_t got = ::read(fd, buffer, sizeof buffer - 1);
+  ::close(fd);
+  return got > 0 ? static_cast<pid_t>(std::atol(buffer)) : 0;
+}
+
+void RecordSession(const std::string& folder, pid_t session) {
+  int fd = ::open((folder + "/" + kSessionName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return;  // the output file's lock still marks the run while the program keeps it
+  const std::string text = std::to_string(session) + "\n";
+  ssize_t written = ::write(fd, text.data(), text.size());
+  (void)written;
+  ::close(fd);
+}
+
+// Whether nothing uses the run folder `folder` any more: neither a front end (which holds the
+// lock of its output file from the folder's making) nor a process of its run's session.
 bool LeftOver(const std::string& folder) {
   int fd = ::open((folder + "/" + RunProcesses::kOutputName).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   // Without its output file the folder was left between its making and the file's, which
@@ -45,7 +101,7 @@ bool LeftOver(const std::string& folder) {
   if (fd < 0) return errno == ENOENT;
   bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
   ::close(fd);
-  return free;
+  return free && !SessionAlive(RecordedSession(folder));
 }
 
 // Removes the run folders under `parent` that nothing uses any more.
@@ -159,6 +215,7 @@ RunStart RunProcesses::StartRun(const std::string& program, const std::vector<st
     start.reason = Reason(error);
     return start;
   }
+  RecordSession(folder, pid);
 
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(watchMilliseconds);

@@ -1,7 +1,9 @@
 // The runs of one front end process on a POSIX system. A run's folder holds the file that takes
-// the program's standard output and error; a lock on that file marks the folder in use, held by
-// the front end from the folder's making and then by the program (which inherits the file as
-// its streams) until it ends. A folder whose lock nobody holds is left over and removed.
+// the program's standard output and error; a lock on that file marks the folder in use from its
+// making, held by the front end and then by the program (which inherits the file as its
+// streams). The program runs in a session of its own, whose id the folder records: the folder
+// is in use while any process of that session lives, even one that let go of its streams (a
+// wrapper script's `exec dosbox >>log`). A folder that neither marks is left over and removed.
 #pragma once
 #include <map>
 #include <string>

@@ -1,6 +1,8 @@
 // The runs of a front end on the real system: run folders, their locks, the watched start.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -88,6 +90,35 @@ TEST(RunProcesses, ARunningRunKeepsItsFolderAndAnEndedOneLosesItToTheNextRun) {
   }
   EXPECT_TRUE(swept) << "the ended run's folder was left";
   EXPECT_TRUE(fs::exists(second)) << "a folder that its front end holds stays";
+}
+
+// A wrapper script that sends the program's streams elsewhere (`exec dosbox "$@" >>log 2>&1`)
+// lets go of the run's output file at once; its folder stays as long as the program runs.
+TEST(RunProcesses, AWrapperThatRedirectsItsStreamsKeepsItsFolderWhileItsProgramRuns) {
+  TempFolder parent;
+  RunProcesses runs;
+  const std::string first = NewFolder(runs, parent);
+  const std::string ready = first + "/READY";
+  const std::string wrapper = "exec >>\"$2/elsewhere.log\" 2>&1; touch \"$1\"; exec sh -c 'sleep 30; :'";
+  RunStart start =
+      runs.StartRun("/bin/sh", {"-c", wrapper, "sh", ready, parent.path().string()}, first, ready, 5000);
+  ASSERT_EQ(start.state, State::Running) << start.reason;
+
+  RunProcesses other;  // the next launch, 3 s later in a user's day
+  other.EndRunFolder(NewFolder(other, parent));
+  EXPECT_TRUE(fs::exists(first)) << "the wrapper's program still runs";
+
+  std::ifstream session(first + "/session");
+  pid_t sid = 0;
+  ASSERT_TRUE(session >> sid);
+  ASSERT_EQ(::kill(-sid, SIGKILL), 0);
+  bool swept = false;
+  for (int i = 0; i < 100 && !swept; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    other.EndRunFolder(NewFolder(other, parent));
+    swept = !fs::exists(first);
+  }
+  EXPECT_TRUE(swept) << "the ended run's folder was left";
 }
 
 TEST(RunProcesses, FoldersLeftByAFrontEndThatEndedAreSwept) {
