@@ -63,9 +63,10 @@ class Environment {
   virtual std::vector<std::string> Arguments() const = 0;  // without the program's own name
   virtual std::string CurrentDirectory() const = 0;
   virtual std::string TempDirectory() const = 0;
-  // The user's private folder for temporary files, made when missing: `$XDG_RUNTIME_DIR/yelto_fe`,
-  // else a folder of mode 0700 under the system's temporary folder. Fails when it cannot be made
-  // or is not the user's own.
+  // The user's private folder for temporary files, made when missing: `$XDG_CACHE_HOME/yelto_fe`
+  // (under the home, where a DOSBox in a sandbox can read the runs), else one under
+  // `$XDG_RUNTIME_DIR` or the system's temporary folder, of mode 0700. Fails when none can be
+  // made or is the user's own.
   virtual Outcome UserTempDirectory(std::string& folder) const {
     folder = TempDirectory();
     return Outcome::Success();

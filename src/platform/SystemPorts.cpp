@@ -67,7 +67,8 @@ std::vector<std::string> QtEnvironment::Arguments() const {
 std::string QtEnvironment::CurrentDirectory() const { return Local(QDir::currentPath()); }
 std::string QtEnvironment::TempDirectory() const { return Local(QDir::tempPath()); }
 Outcome QtEnvironment::UserTempDirectory(std::string& folder) const {
-  return MakeUserTempFolder(std::getenv("XDG_RUNTIME_DIR"), TempDirectory(), folder);
+  return MakeUserTempFolder({std::getenv("XDG_CACHE_HOME"), HomeDirectory(), std::getenv("XDG_RUNTIME_DIR"), TempDirectory()},
+                            folder);
 }
 
 std::string QtEnvironment::HomeDirectory() const { return Local(QDir::homePath()); }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace yfe {
 
@@ -45,17 +46,51 @@ std::string WithoutSeparator(std::string path) {
   return path;
 }
 
+// Makes `path` (mode 0700) when missing and checks that it is a private folder of the user's.
+Outcome MakePrivateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return Outcome::Failure(path, std::strerror(errno));
+  return CheckPrivate(path);
+}
+
+bool Absolute(const char* path) { return path && path[0] == '/'; }
+
+// The cache folder's own parents are made as the XDG base directory rules make them.
+Outcome MakeInCache(const std::string& cache, std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(cache, error);
+  if (error) return Outcome::Failure(cache, error.message());
+  const std::string path = WithoutSeparator(cache) + "/yelto_fe";
+  Outcome made = MakePrivateFolder(path);
+  if (made) folder = path;
+  return made;
+}
+
 }  // namespace
 
-Outcome MakeUserTempFolder(const char* runtimeDir, const std::string& systemTemp, std::string& folder) {
-  const std::string path = OwnFolder(runtimeDir)
-                               ? WithoutSeparator(runtimeDir) + "/yelto_fe"
-                               : WithoutSeparator(systemTemp.empty() ? "/tmp" : systemTemp) + "/yelto_fe-" +
-                                     std::to_string(::geteuid());
-  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return Outcome::Failure(path, std::strerror(errno));
-  Outcome checked = CheckPrivate(path);
-  if (checked) folder = path;
-  return checked;
+Outcome MakeUserTempFolder(const UserTempPlaces& places, std::string& folder) {
+  const std::string cache = Absolute(places.cacheHome) ? std::string(places.cacheHome)
+                            : Absolute(places.home.c_str()) ? WithoutSeparator(places.home) + "/.cache"
+                                                            : std::string();
+  if (!cache.empty() && MakeInCache(cache, folder)) return Outcome::Success();
+  if (OwnFolder(places.runtimeDir)) {
+    const std::string path = WithoutSeparator(places.runtimeDir) + "/yelto_fe";
+    if (MakePrivateFolder(path)) {
+      folder = path;
+      return Outcome::Success();
+    }
+  }
+  const std::string temp = WithoutSeparator(places.systemTemp.empty() ? "/tmp" : places.systemTemp);
+  const std::string own = temp + "/yelto_fe-" + std::to_string(::geteuid());
+  Outcome made = MakePrivateFolder(own);
+  if (made) {
+    folder = own;
+    return made;
+  }
+  // Another user (or a link) holds the usual name: a name of this start's own, never theirs.
+  std::string fresh = own + "-XXXXXX";
+  if (!::mkdtemp(fresh.data())) return Outcome::Failure(own, made.reason());
+  folder = fresh;
+  return Outcome::Success();
 }
 
 }  // namespace yfe

@@ -46,7 +46,7 @@ void PrepareUser(Harness& h, const fs::path& extraConf, const std::string& edito
            "mdlpaks C:/Q2/pak0.pak;C:/Q2/pak1.pak\r\nmy_key some value\r\n");
 }
 
-fs::path RuntimeFolder(const Harness& h) { return h.home.path() / "run"; }
+fs::path RuntimeFolder(const Harness& h) { return h.home.path() / ".cache"; }
 
 QProcessEnvironment UserEnvironment(const Harness& h) {
   auto env = QProcessEnvironment::systemEnvironment();
@@ -56,7 +56,9 @@ QProcessEnvironment UserEnvironment(const Harness& h) {
   env.insert("HOME", at(""));
   env.insert("XDG_CONFIG_HOME", at("config"));
   env.insert("XDG_DATA_HOME", at("data"));
-  env.insert("XDG_RUNTIME_DIR", at("run"));
+  fs::create_directories(h.home.path() / "run");
+  env.insert("XDG_RUNTIME_DIR", at("run"));  // the cache folder wins over it
+  env.remove("XDG_CACHE_HOME");
   env.insert("TMPDIR", at("tmp"));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("SDL_VIDEODRIVER", "dummy");

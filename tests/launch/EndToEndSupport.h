@@ -34,11 +34,11 @@ std::vector<std::string> NamesIn(const fs::path& folder);
 // with `extraConf` as the extra configuration file.
 void PrepareUser(Harness& h, const fs::path& extraConf, const std::string& editorFolder = "YELTO");
 
-// The environment of the user of `h`: its home, a private runtime folder, no display (SDL's
-// dummy drivers).
+// The environment of the user of `h`: its home (with the cache folder that holds the runs), a
+// private runtime folder, no display (SDL's dummy drivers).
 QProcessEnvironment UserEnvironment(const Harness& h);
 
-// The runtime folder of UserEnvironment, under which every run's files lie.
+// The cache folder of UserEnvironment, under which every run's files lie.
 fs::path RuntimeFolder(const Harness& h);
 
 // Starts the built yelto_fe with `maps` as a file manager would, from the home folder.

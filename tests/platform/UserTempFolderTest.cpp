@@ -25,41 +25,55 @@ unsigned Mode(const fs::path& path) {
   return st.st_mode & 07777;
 }
 
-TEST(UserTempFolder, TheRuntimeFolderFirstElseAFolderOfTheUsersIdUnderTheSystemsTemp) {
+// Only the system's temporary folder: no cache, no home, no runtime folder.
+UserTempPlaces TempOnly(const std::string& temp) { return {nullptr, "", nullptr, temp}; }
+
+TEST(UserTempFolder, TheCacheFolderFirstThenTheRuntimeFolderThenTheSystemsTemp) {
   TempFolder home;
-  const fs::path runtime = home.path() / "run", temp = home.path() / "tmp";
+  const fs::path cache = home.path() / "cache", runtime = home.path() / "run", temp = home.path() / "tmp";
   fs::create_directories(runtime);
   fs::create_directories(temp);
   std::string folder;
-  ASSERT_TRUE(MakeUserTempFolder(runtime.c_str(), temp.string(), folder).ok());
-  EXPECT_EQ(folder, (runtime / "yelto_fe").string());
+  ASSERT_TRUE(MakeUserTempFolder({cache.c_str(), home.path().string(), runtime.c_str(), temp.string()}, folder).ok());
+  EXPECT_EQ(folder, (cache / "yelto_fe").string()) << "made with its parents";
   EXPECT_EQ(Mode(folder), 0700u);
+
+  // A relative $XDG_CACHE_HOME counts as unset: the home's .cache.
+  ASSERT_TRUE(MakeUserTempFolder({"relative/cache", home.path().string(), nullptr, temp.string()}, folder).ok());
+  EXPECT_EQ(folder, (home.path() / ".cache" / "yelto_fe").string());
+
+  ASSERT_TRUE(MakeUserTempFolder({nullptr, "", runtime.c_str(), temp.string()}, folder).ok());
+  EXPECT_EQ(folder, (runtime / "yelto_fe").string());
 
   for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/run", "/no/such/runtime/folder"}) {
     folder.clear();
-    ASSERT_TRUE(MakeUserTempFolder(unusable, temp.string() + "/", folder).ok());
+    ASSERT_TRUE(MakeUserTempFolder({nullptr, "", unusable, temp.string() + "/"}, folder).ok());
     EXPECT_EQ(folder, (temp / kOwnName).string()) << (unusable ? unusable : "unset");
   }
   EXPECT_EQ(Mode(folder), 0700u);
   fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_exec);
-  ASSERT_TRUE(MakeUserTempFolder(nullptr, temp.string(), folder).ok());
+  ASSERT_TRUE(MakeUserTempFolder(TempOnly(temp.string()), folder).ok());
   EXPECT_EQ(Mode(folder), 0700u) << "a folder of the user's own open to others is closed";
 }
 
-TEST(UserTempFolder, ANameTakenByALinkOrAFileIsRefused) {
+// Someone else's link, file or folder under the usual name never blocks a start: the front end
+// takes a new private folder of its own beside it.
+TEST(UserTempFolder, ANameTakenByALinkOrAFileGivesAFreshPrivateFolder) {
   TempFolder temp;
   fs::create_directory(temp.path() / "elsewhere");
-  fs::create_directory_symlink(temp.path() / "elsewhere", temp.path() / kOwnName);
-  std::string folder;
-  Outcome made = MakeUserTempFolder(nullptr, temp.path().string(), folder);
-  EXPECT_FALSE(made.ok());
-  EXPECT_EQ(made.what(), (temp.path() / kOwnName).string());
-  EXPECT_EQ(made.reason(), "it is a link, not a folder of this user's own");
-  EXPECT_TRUE(folder.empty());
-
-  fs::remove(temp.path() / kOwnName);
-  temp.Write(kOwnName, "");
-  EXPECT_EQ(MakeUserTempFolder(nullptr, temp.path().string(), folder).reason(), "it is not a folder");
+  const fs::path taken = temp.path() / kOwnName;
+  for (int round = 0; round < 2; ++round) {
+    if (round == 0) fs::create_directory_symlink(temp.path() / "elsewhere", taken);
+    else temp.Write(kOwnName, "");
+    std::string folder;
+    ASSERT_TRUE(MakeUserTempFolder(TempOnly(temp.path().string()), folder).ok());
+    EXPECT_EQ(fs::path(folder).parent_path(), temp.path());
+    EXPECT_EQ(fs::path(folder).filename().string().rfind(kOwnName + "-", 0), 0u) << folder;
+    EXPECT_FALSE(fs::is_symlink(folder));
+    EXPECT_EQ(Mode(folder), 0700u);
+    EXPECT_TRUE(fs::is_empty(temp.path() / "elsewhere")) << "nothing goes through the link";
+    fs::remove(taken);
+  }
 }
 
 struct OtherUser {
@@ -73,14 +87,18 @@ std::optional<OtherUser> Nobody() {
   return OtherUser{user->pw_uid, user->pw_gid};
 }
 
-TEST(UserTempFolder, AFolderOfAnotherUserIsRefused) {
+TEST(UserTempFolder, AFolderOfAnotherUserUnderTheUsualNameIsLeftToIt) {
   auto nobody = Nobody();
   if (geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root and the user nobody to give a folder to another user";
   TempFolder temp;
   fs::create_directory(temp.path() / kOwnName);
   ASSERT_EQ(chown((temp.path() / kOwnName).c_str(), nobody->uid, nobody->gid), 0);
   std::string folder;
-  EXPECT_EQ(MakeUserTempFolder(nullptr, temp.path().string(), folder).reason(), "it belongs to another user");
+  ASSERT_TRUE(MakeUserTempFolder(TempOnly(temp.path().string()), folder).ok());
+  EXPECT_NE(folder, (temp.path() / kOwnName).string());
+  struct stat st {};
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, geteuid());
 }
 
 // The first user (root) keeps its texture list file and a run in its folder of a shared
@@ -91,11 +109,21 @@ TEST(UserTempFolder, ASecondUserOnTheSameSharedTempFolderGetsAFolderOfItsOwn) {
   TempFolder shared;
   fs::permissions(shared.path(), fs::perms::all | fs::perms::sticky_bit);
   std::string first;
-  ASSERT_TRUE(MakeUserTempFolder(nullptr, shared.path().string(), first).ok());
+  ASSERT_TRUE(MakeUserTempFolder(TempOnly(shared.path().string()), first).ok());
   std::ofstream(first + "/_yfe~001.tmp") << "root's\n";
   RunProcesses runs;
   std::string run;
   ASSERT_TRUE(runs.NewRunFolder(first, run).ok());
+
+  const QStringList asNobody{"--reuid=nobody", "--regid=" + QString::number(Nobody()->gid), "--clear-groups",
+                             QString::fromStdString(fs::read_symlink("/proc/self/exe").string())};
+  QProcess probe;
+  probe.setProcessChannelMode(QProcess::MergedChannels);
+  probe.start("setpriv", asNobody + QStringList{"--gtest_list_tests"});
+  ASSERT_TRUE(probe.waitForFinished(30000));
+  if (probe.exitCode() != 0)  // a checkout under a home of mode 0700, as Debian makes them
+    GTEST_SKIP() << "the user nobody cannot run this test program from its folder: "
+                 << probe.readAll().toStdString();
 
   QProcess second;
   auto env = QProcessEnvironment::systemEnvironment();
@@ -104,9 +132,7 @@ TEST(UserTempFolder, ASecondUserOnTheSameSharedTempFolderGetsAFolderOfItsOwn) {
   env.insert("XDG_RUNTIME_DIR", QString::fromStdString(first));  // root's: not the second user's own
   second.setProcessEnvironment(env);
   second.setProcessChannelMode(QProcess::MergedChannels);
-  second.start("setpriv", {"--reuid=nobody", "--regid=" + QString::number(Nobody()->gid), "--clear-groups",
-                           QString::fromStdString(fs::read_symlink("/proc/self/exe").string()),
-                           "--gtest_filter=UserTempFolder.SecondUserPart"});
+  second.start("setpriv", asNobody + QStringList{"--gtest_filter=UserTempFolder.SecondUserPart"});
   ASSERT_TRUE(second.waitForFinished(30000));
   const std::string output = second.readAll().toStdString();
   EXPECT_EQ(second.exitCode(), 0) << output;
@@ -120,7 +146,7 @@ TEST(UserTempFolder, SecondUserPart) {
   const char* first = std::getenv("YFE_FIRST_FOLDER");
   if (!shared || !first) GTEST_SKIP() << "the second user's part of the test above";
   std::string folder;
-  Outcome made = MakeUserTempFolder(std::getenv("XDG_RUNTIME_DIR"), shared, folder);
+  Outcome made = MakeUserTempFolder({nullptr, "", std::getenv("XDG_RUNTIME_DIR"), shared}, folder);
   ASSERT_TRUE(made.ok()) << made.Describe();
   EXPECT_NE(folder, first);
   EXPECT_EQ(Mode(folder), 0700u);
