@@ -1,5 +1,9 @@
 #include "SourceFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstring>
 
@@ -7,21 +11,21 @@ namespace yfe::companion {
 
 SourceFile::SourceFile(const char* path) {
   if (!path || !*path) return;
-  file_ = std::fopen(path, "rb");
-  if (!file_) return;
-  // The size by seeking to the end; a folder or a stream that cannot seek is not a source.
-  if (std::fseek(file_, 0, SEEK_END) != 0) {
-    std::fclose(file_);
-    file_ = nullptr;
+  // Opened without waiting for a writer, so that a FIFO never blocks; only a regular file is a
+  // source (a folder, a device such as /dev/zero or a FIFO is not).
+  int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+    ::close(fd);
     return;
   }
-  long end = std::ftell(file_);
-  if (end < 0) {
-    std::fclose(file_);
-    file_ = nullptr;
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) {
+    ::close(fd);
     return;
   }
-  size_ = static_cast<std::uint64_t>(end);
+  size_ = static_cast<std::uint64_t>(st.st_size);
 }
 
 SourceFile::~SourceFile() {

@@ -119,6 +119,11 @@ TEST_F(CompanionTest, RealPakFileListsEveryMemberPath) {
 TEST_F(CompanionTest, UnreadableSourcesAndUnwritableListFilesFail) {
   EXPECT_EQ(Read(ReadWadTextures, folder.path() / "missing.wad"), YFE_ERR_READ);
   EXPECT_LT(Read(ReadWadTextures, folder.path()), 0) << "a folder is not a source";
+  // Nor is a FIFO (read without waiting for a writer that never comes) or a device.
+  const fs::path fifo = folder.path() / "fifo.wad";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(Read(ReadWadTextures, fifo), YFE_ERR_READ);
+  EXPECT_EQ(Read(ReadPakTextures, "/dev/zero"), YFE_ERR_READ);
   EXPECT_EQ(ReadWadTextures(nullptr, list.c_str()), YFE_ERR_ARGUMENT);
   EXPECT_EQ(ReadPakTextures((kTestData / "pak/quakespasm.pak").c_str(), ""), YFE_ERR_ARGUMENT);
   EXPECT_EQ(ListText(), "previous\n");
