@@ -8,13 +8,13 @@
 #include "settings/DosBoxSettings.h"
 #include "app/CommandLine.h"
 #include "launch/MapHeader.h"
-#include "cfg/CfgReader.h"
+#include "app/CfgFiles.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "launch/Launch.h"
 #include "launch/MapList.h"
-#include "settings/ProfileIndexes.h"
-#include "settings/Profiles.h"
+#include "app/ProfileIndexes.h"
+#include "app/Profiles.h"
 
 namespace yfe {
 
