@@ -1,12 +1,5 @@
 #include "cfg/CfgKeys.h"
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <string>
-
-#include "common/TextProcs.h"
-
 namespace yfe {
 
 const std::array<std::string_view, kCfgKeyCount>& CfgKeyTable() {
@@ -23,37 +16,6 @@ std::optional<std::size_t> FindCfgKey(std::string_view name) {
   for (std::size_t i = 0; i < table.size(); ++i)
     if (table[i] == name) return i;
   return std::nullopt;
-}
-
-namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-}  // namespace
-
-std::optional<double> CfgNumber(std::string_view value) {
-  std::size_t b = 0, e = value.size();
-  while (b < e && IsBlank(value[b])) ++b;
-  while (e > b && IsBlank(value[e - 1])) --e;
-  std::string_view text = value.substr(b, e - b);
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  bool digits = false, point = false;
-  for (; i < text.size(); ++i) {
-    if (IsDigit(text[i])) digits = true;
-    else if (text[i] == '.' && !point) point = true;
-    else return std::nullopt;
-  }
-  if (!digits) return std::nullopt;
-  return ParseDecimal(text);
-}
-
-std::optional<int> CfgInteger(std::string_view value) {
-  auto number = CfgNumber(value);
-  if (!number) return std::nullopt;
-  // nearbyint rounds a half to the even neighbour in the default rounding mode.
-  double rounded = std::nearbyint(*number);
-  if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
-  return static_cast<int>(rounded);
 }
 
 }  // namespace yfe

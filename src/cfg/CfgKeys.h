@@ -17,13 +17,4 @@ std::optional<std::size_t> FindCfgKey(std::string_view name);
 // The key that names the current profile: written by the writer, ignored by the reader.
 inline constexpr std::string_view kProfileKey = "profile";
 
-// A value read as a decimal number: blanks around it allowed, "." as the decimal point, no
-// exponent. nullopt for an empty text, anything else around the number, or a value too large
-// to hold.
-std::optional<double> CfgNumber(std::string_view value);
-
-// The value as a 16-bit integer, a fraction rounded to the nearest whole number and a half to
-// the even neighbour; nullopt when it is not a number or lies outside the 16-bit range.
-std::optional<int> CfgInteger(std::string_view value);
-
 }  // namespace yfe

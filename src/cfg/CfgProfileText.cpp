@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cfg/CfgKeys.h"
+#include "common/Numbers.h"
 
 namespace yfe {
 
@@ -13,18 +14,18 @@ using Flag = std::optional<bool> CfgProfile::*;
 using List = std::optional<std::vector<std::string>> CfgProfile::*;
 
 void ReadFlag(std::optional<bool>& field, std::string_view value) {
-  if (auto n = CfgInteger(value); n && (*n == 0 || *n == 1)) field = *n == 1;
+  if (auto n = RoundedInt16In(value); n && (*n == 0 || *n == 1)) field = *n == 1;
 }
 
 void ReadIndex(std::optional<int>& field, std::string_view value, int least, int greatest) {
-  if (auto n = CfgInteger(value); n && *n >= least && *n <= greatest) field = *n;
+  if (auto n = RoundedInt16In(value); n && *n >= least && *n <= greatest) field = *n;
 }
 
 // "vid_mode": a value below 1, or one that names no mode, is rejected and warned about; a value
 // that names a mode, 0 included, is taken.
 void ReadVidMode(CfgProfile& profile, const std::string& value) {
-  auto number = CfgNumber(value);
-  auto n = CfgInteger(value);
+  auto number = DecimalIn(value);
+  auto n = RoundedInt16In(value);
   bool fits = n && *n >= 0 && *n <= 5;
   if (!number || *number < 1 || !fits) profile.rejectedVidModes.push_back(value);
   if (fits) profile.vidMode = *n;
@@ -56,7 +57,7 @@ void ReadValue(CfgProfile& p, std::string_view key, const std::string& value) {
   if (key == "vid_mode") return ReadVidMode(p, value);
   if (key == "pop_menu") return ReadIndex(p.popMenu, value, 0, 2);
   if (key == "sort_tex_size_x") {
-    if (auto number = CfgNumber(value)) p.sortTexByWidth = *number == 1;
+    if (auto number = DecimalIn(value)) p.sortTexByWidth = *number == 1;
   }
 }
 
@@ -154,7 +155,7 @@ std::string CfgText(const CfgProfile& profile, const CfgHeader& header) {
 
 int GridSnapExponentOf(std::string_view snapSize) {
   if (snapSize.empty()) return 0;
-  auto number = CfgNumber(snapSize);
+  auto number = DecimalIn(snapSize);
   if (!number) return 0;
   int exponent = 0;
   for (double v = *number; v > 1 && exponent < CfgProfile::kGridSnapExponentMax; v /= 2) ++exponent;
