@@ -7,8 +7,7 @@
 
 #include "model/App.h"
 #include "model/NullPorts.h"
-#include "cfg/CfgReader.h"
-#include "cfg/CfgWriter.h"
+#include "app/CfgWindow.h"
 
 namespace {
 
@@ -68,11 +67,11 @@ App& TheApp() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   App& app = TheApp();
   app.frmMain.OtherSettingsList.Clear();
-  ReadCfgText(app, std::string_view(reinterpret_cast<const char*>(data), size));
+  ShowCfgProfile(app, ParseCfgProfile(std::string_view(reinterpret_cast<const char*>(data), size)));
   if (app.state.GridSnapExponent < 0 || app.state.GridSnapExponent > 7) std::abort();
   if (app.frmMain.OtherSettingsList.count() > ListBox::kCapacity) std::abort();
   // What was read can always be written again.
-  std::string text = BuildCfgText(app);
+  std::string text = CfgTextOfWindow(app);
   if (text.size() < 20) std::abort();
   return 0;
 }

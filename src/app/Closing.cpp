@@ -1,7 +1,7 @@
 #include "app/Closing.h"
 
 #include "model/App.h"
-#include "cfg/CfgWriter.h"
+#include "app/CfgFiles.h"
 #include "launch/BatchFile.h"
 #include "settings/FrontEndSettings.h"
 #include "settings/StoreFailure.h"

@@ -8,13 +8,13 @@
 #include "settings/DosBoxSettings.h"
 #include "app/CommandLine.h"
 #include "launch/MapHeader.h"
-#include "cfg/CfgReader.h"
+#include "app/CfgFiles.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "launch/Launch.h"
 #include "launch/MapList.h"
-#include "settings/ProfileIndexes.h"
-#include "settings/Profiles.h"
+#include "app/ProfileIndexes.h"
+#include "app/Profiles.h"
 
 namespace yfe {
 
@@ -26,12 +26,9 @@ void InitError(App& app, const std::vector<std::string>& lines, MsgIcon icon) {
   app.dialogs().MessageBox(JoinCrLf(lines), kInitError, icon, MsgButtons::OK);
 }
 
-// "The number in" a stored text: its leading number, none counting as 0.
-double NumberIn(const std::string& text) { return LeadingNumber(text); }
-
 // A stored number as a whole number of twips (no 16-bit limit: screens are wider than that).
 int Twips(const std::string& text) {
-  return static_cast<int>(std::clamp(std::round(NumberIn(text)), -1.0e9, 1.0e9));
+  return static_cast<int>(std::clamp(std::round(LeadingNumber(text)), -1.0e9, 1.0e9));
 }
 
 bool EndsWithSeparator(const std::string& path) {
@@ -86,12 +83,12 @@ void ReadFrontEndSettings(App& app) {
   auto& main = app.frmMain;
   // The order matters: ticking CreateBackups enables BackupIncrement, whose tick then disables
   // the extension box again.
-  main.CreateBackups.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::CreateBackups))));
-  main.BackupIncrement.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::BackupIncrement))));
+  main.CreateBackups.setValue(ToInt16(LeadingNumber(ReadSetting(app.store(), keys::CreateBackups))));
+  main.BackupIncrement.setValue(ToInt16(LeadingNumber(ReadSetting(app.store(), keys::BackupIncrement))));
   app.state.BackupDir = ReadSetting(app.store(), keys::BackupsDir, app.state.EditorDir + "Maps\\Backups\\");
   main.txtBackupLocation.setText(app.state.BackupDir);
   main.txtDriver.setText(ReadSetting(app.store(), keys::Driver));
-  main.LoadDriver.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::LoadDriver))));
+  main.LoadDriver.setValue(ToInt16(LeadingNumber(ReadSetting(app.store(), keys::LoadDriver))));
 }
 
 void FillProfileList(App& app) {
@@ -118,7 +115,7 @@ void FillProfileList(App& app) {
 void SelectDefaultProfile(App& app) {
   auto& state = app.state;
   auto& list = app.frmMain.ProfileName;
-  state.DefaultProfileIndex = ToInt16(NumberIn(ReadSetting(app.store(), keys::DefaultProfile)));
+  state.DefaultProfileIndex = ToInt16(LeadingNumber(ReadSetting(app.store(), keys::DefaultProfile)));
   if (state.DefaultProfileIndex < 0) return;
   int position = ProfileListPosition(app, state.DefaultProfileIndex);
   if (position < 0) {
@@ -172,7 +169,7 @@ void ShowMainWindow(App& app) {
   main.listView.setListIndex(0);
   main.TextureSourceList.setListIndex(0);
   main.cmdProfiles.setPressed(false);
-  main.AssociateFiles.setValue(ToInt16(NumberIn(ReadSetting(app.store(), keys::MapFiles))));
+  main.AssociateFiles.setValue(ToInt16(LeadingNumber(ReadSetting(app.store(), keys::MapFiles))));
   LoadLaunchPanel(app);
   app.frmSplash.Hide();
   main.Show();

@@ -1,15 +1,16 @@
 // The one place that connects every reaction of every window model: what runs when a control
 // changes, whoever changed it. The application object's constructor lives here so that no App
 // exists without its reactions.
+#include "app/CfgFiles.h"
 #include "app/Closing.h"
-#include "cfg/OtherSettings.h"
+#include "app/OtherSettings.h"
 #include "launch/Launch.h"
 #include "launch/MapList.h"
 #include "launch/RunPreview.h"
 #include "model/App.h"
 #include "settings/DosBoxSettings.h"
-#include "settings/ProfileCommands.h"
-#include "settings/Profiles.h"
+#include "app/ProfileCommands.h"
+#include "app/Profiles.h"
 #include "textures/TextureBrowser.h"
 #include "textures/Textures.h"
 
@@ -43,24 +44,24 @@ void WireMainWindow(App& app) {
   m.txtBackupLocation.onChange = [&m] { m.BackupLocationChange(); };
   m.txtBackupExtension.onLostFocus = [&m] { m.BackupExtensionLostFocus(); };
 
-  m.UpDown1.onUp = [&m] { m.StepDecimal(m.txtGamma, 0.02, 0.2, 0.8, true); };
-  m.UpDown1.onDown = [&m] { m.StepDecimal(m.txtGamma, 0.02, 0.2, 0.8, false); };
-  m.UpDown5.onUp = [&m] { m.StepDecimal(m.txtSensitivity_X, 0.1, 0.1, 4, true); };
-  m.UpDown5.onDown = [&m] { m.StepDecimal(m.txtSensitivity_X, 0.1, 0.1, 4, false); };
-  m.UpDown9.onUp = [&m] { m.StepDecimal(m.txtSensitivity_Y, 0.1, 0.1, 4, true); };
-  m.UpDown9.onDown = [&m] { m.StepDecimal(m.txtSensitivity_Y, 0.1, 0.1, 4, false); };
-  m.UpDown2.onUp = [&m] { m.StepGridSnap(1); };
-  m.UpDown2.onDown = [&m] { m.StepGridSnap(-1); };
-  struct WholeSpin {
+  struct Spin {
     SpinButtons& spin;
     TextBox& box;
-    int least, greatest, step;
+    SpinRule rule;
   };
-  for (auto spin : {WholeSpin{m.UpDown3, m.txtAngleSnapSize, 5, 90, 1}, WholeSpin{m.UpDown4, m.txtPanSpeed, 2, 32, 1},
-                    WholeSpin{m.UpDown6, m.txtDepthClip, 200, 10000, 1},
-                    WholeSpin{m.UpDown7, m.txtTurnFrames, 5, 60, 1}, WholeSpin{m.UpDown8, m.txtMenuLimit, 2, 50, 2}}) {
-    spin.spin.onUp = [&m, spin] { m.StepWhole(spin.box, spin.least, spin.greatest, spin.step, true); };
-    spin.spin.onDown = [&m, spin] { m.StepWhole(spin.box, spin.least, spin.greatest, spin.step, false); };
+  using P = CfgProfile;
+  for (auto spin : {Spin{m.UpDown1, m.txtGamma, P::kGammaSpin}, Spin{m.UpDown5, m.txtSensitivity_X, P::kSensitivitySpin},
+                    Spin{m.UpDown9, m.txtSensitivity_Y, P::kSensitivitySpin}}) {
+    spin.spin.onUp = [&m, spin] { m.StepDecimal(spin.box, spin.rule, true); };
+    spin.spin.onDown = [&m, spin] { m.StepDecimal(spin.box, spin.rule, false); };
+  }
+  m.UpDown2.onUp = [&m] { m.StepGridSnap(1); };
+  m.UpDown2.onDown = [&m] { m.StepGridSnap(-1); };
+  for (auto spin : {Spin{m.UpDown3, m.txtAngleSnapSize, P::kAngleSnapSpin}, Spin{m.UpDown4, m.txtPanSpeed, P::kPanSpeedSpin},
+                    Spin{m.UpDown6, m.txtDepthClip, P::kDepthClipSpin}, Spin{m.UpDown7, m.txtTurnFrames, P::kTurnFramesSpin},
+                    Spin{m.UpDown8, m.txtMenuLimit, P::kMenuLimitSpin}}) {
+    spin.spin.onUp = [&m, spin] { m.StepWhole(spin.box, spin.rule, true); };
+    spin.spin.onDown = [&m, spin] { m.StepWhole(spin.box, spin.rule, false); };
   }
 
   m.cmdBrowseCmdline.onClick = [&m] { m.BrowseCmdline(); };
@@ -191,6 +192,8 @@ App::App(Ports p)
   WireDosBoxPanel(*this);
   WireLaunchPanel(*this);
   WireDialogs(*this);
+  cfgFiles.saveMainFile = [this] { return SaveCFGFile(*this); };
+  cfgFiles.saveProfile = [this] { return SaveProfile(*this); };
 }
 
 }  // namespace yfe

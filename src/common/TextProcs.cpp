@@ -1,5 +1,7 @@
 #include "common/TextProcs.h"
 
+#include "common/Numbers.h"
+
 #include <charconv>
 
 #include <algorithm>
@@ -132,15 +134,7 @@ int ToInt16(double value) {
 }
 
 int WholeInt16(std::string_view text, int fallback) {
-  std::string t = Trim(text);
-  if (t.empty()) return fallback;
-  std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-  if (i == t.size() || t.size() > 8) return fallback;
-  for (std::size_t k = i; k < t.size(); ++k)
-    if (!std::isdigit(static_cast<unsigned char>(t[k]))) return fallback;
-  long value = std::strtol(t.c_str(), nullptr, 10);
-  if (value < -32768 || value > 32767) return fallback;
-  return static_cast<int>(value);
+  return static_cast<int>(WholeIn(text, -32768, 32767).value_or(fallback));
 }
 
 std::string Trim(std::string_view text) {

@@ -2,22 +2,13 @@
 
 #include <charconv>
 
+#include "common/Numbers.h"
 #include "common/TextProcs.h"
 #include "model/FrmMain.h"
 
 namespace yfe {
 
 namespace {
-
-// A whole number from `least` to `greatest`, read without the locale; nullopt otherwise.
-std::optional<long> WholeIn(const std::string& text, long least, long greatest) {
-  const std::string trimmed = Trim(text);
-  long value = 0;
-  auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-  if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
-  if (value < least || value > greatest) return std::nullopt;
-  return value;
-}
 
 bool OneOf(const std::string& text, std::initializer_list<const char*> choices) {
   for (const char* choice : choices)

@@ -1,7 +1,6 @@
 #include "launch/Launch.h"
 
 #include "model/App.h"
-#include "cfg/CfgWriter.h"
 #include "launch/Backups.h"
 #include "launch/BatchFile.h"
 #include "launch/CfgPaths.h"
@@ -45,7 +44,7 @@ int LaunchYelto(App& app) {
   if (!GoOnDespiteSettingsPaths(app)) return -1;
   if (!GoOnDespiteLength(app, EditorLine(*inputs))) return -1;
 
-  if (SaveProfile(app) != 0) return -1;
+  if (app.cfgFiles.saveProfile() != 0) return -1;
   if (WriteBatchFile(app, *inputs) != 0) return -1;
   if (app.frmMain.CreateBackups.value() == 1 && !GoOnDespiteBackups(app, BackupMapFiles(app))) return -1;
   app.ports.waiter.Wait(1000);
@@ -61,8 +60,8 @@ void RunYelto(App& app) {
   // closing query then asks to save them again instead of closing them away.
   bool stored = SaveAllSettings(app);
   if (SaveBatchFile(app) != 0) return;
-  if (SaveCFGFile(app) != 0) return;
-  if (SaveProfile(app) != 0) return;
+  if (app.cfgFiles.saveMainFile() != 0) return;
+  if (app.cfgFiles.saveProfile() != 0) return;
   if (LaunchYelto(app) != 0) return;
   if (!stored) app.state.SettingsChanged = 1;
   app.frmMain.Close();

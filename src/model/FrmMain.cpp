@@ -121,20 +121,22 @@ void FrmMain::BackupExtensionLostFocus() {
   if (text.empty() || text.front() != '.') txtBackupExtension.setText("." + text);
 }
 
-void FrmMain::StepDecimal(TextBox& box, double step, double least, double greatest, bool up) {
-  box.setText(FormatNumber(LeadingNumber(box.text()) + (up ? step : -step)));
+void FrmMain::StepDecimal(TextBox& box, const SpinRule& rule, bool up) {
+  box.setText(FormatNumber(LeadingNumber(box.text()) + (up ? rule.step : -rule.step)));
   double shown = LeadingNumber(box.text());
-  if (up && shown > greatest) box.setText(FormatNumber(greatest));
-  if (!up && shown < least) box.setText(FormatNumber(least));
+  if (up && shown > rule.greatest) box.setText(FormatNumber(rule.greatest));
+  if (!up && shown < rule.least) box.setText(FormatNumber(rule.least));
 }
 
 void FrmMain::StepGridSnap(int delta) {
   auto& exponent = app_.state.GridSnapExponent;
-  exponent = std::clamp(exponent + delta, 0, 7);
+  exponent = std::clamp(exponent + delta, 0, CfgProfile::kGridSnapExponentMax);
   txtGridSnapSize.setText(std::to_string(1 << exponent));
 }
 
-void FrmMain::StepWhole(TextBox& box, int least, int greatest, int step, bool up) {
+void FrmMain::StepWhole(TextBox& box, const SpinRule& rule, bool up) {
+  const int least = static_cast<int>(rule.least), greatest = static_cast<int>(rule.greatest);
+  const int step = static_cast<int>(rule.step);
   // A text that holds no number in range starts from the nearest bound.
   double number = LeadingNumber(box.text());
   int value = static_cast<int>(std::clamp(std::round(number), double(least), double(greatest)));

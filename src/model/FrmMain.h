@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "data/CfgProfile.h"
 #include "model/Controls.h"
 #include "model/FormModel.h"
 #include "model/FrmMainLaunch.h"
@@ -76,7 +77,7 @@ class FrmMain : public FormModel, public FrmMainLaunch {
                    "system"};
   Label Label4{"Label4", "&Gamma:", {90, 990, 945, 255}};
   TextBox txtGamma{"txtGamma", {1050, 960, 480, 285},
-                   "Sets the amount of gamma correction you want.  .6 is pretty bright and .4 is pretty dark", ".2"};
+                   "Sets the amount of gamma correction you want.  .6 is pretty bright and .4 is pretty dark", CfgProfile::kGammaDefault};
   SpinButtons UpDown1{"UpDown1", "", {1530, 960, 195, 285}};
   static constexpr const char* kDriverTooltip =
       "Allows you to specify a video driver that should be loaded before running Yelto.  This can be a \"BAT\" "
@@ -123,7 +124,7 @@ class FrmMain : public FormModel, public FrmMainLaunch {
   Label lblDepthClip{"lblDepthClip", "&Depth clip distance", {120, 2610, 1500, 255}};
   Label lblTurnFrames{"lblTurnFrames", "&Turn frames", {120, 2910, 1500, 255}};
   TextBox txtGridSnapSize{"txtGridSnapSize", {1650, 1710, 600, 255},
-                          "Sets the size of the grid to which all vertex movement is \"snapped\"", "1"};
+                          "Sets the size of the grid to which all vertex movement is \"snapped\"", CfgProfile::kSnapSizeDefault};
   TextBox txtAngleSnapSize{"txtAngleSnapSize", {1650, 2010, 600, 255},
                            "Sets the snap size when rotating entities, in whole degrees"};
   TextBox txtPanSpeed{"txtPanSpeed", {1650, 2310, 600, 255},
@@ -219,9 +220,9 @@ class FrmMain : public FormModel, public FrmMainLaunch {
   void PopMenuClick(int index);
   void BackupLocationChange();
   void BackupExtensionLostFocus();
-  void StepDecimal(TextBox& box, double step, double least, double greatest, bool up);
+  void StepDecimal(TextBox& box, const SpinRule& rule, bool up);
   void StepGridSnap(int delta);
-  void StepWhole(TextBox& box, int least, int greatest, int step, bool up);
+  void StepWhole(TextBox& box, const SpinRule& rule, bool up);
   void BrowseCmdline();
   void BrowseDriver();
   void BrowseBackups();

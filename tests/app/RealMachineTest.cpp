@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cfg/CfgReader.h"
-#include "cfg/CfgWriter.h"
+#include "app/CfgFiles.h"
 #include "launch/Backups.h"
 #include "settings/FrontEndSettings.h"
 #include "support/TestSupport.h"

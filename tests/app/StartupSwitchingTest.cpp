@@ -1,7 +1,7 @@
 // The switching reaction of ProfileName, which start-up runs for the default profile.
 #include <gtest/gtest.h>
 
-#include "settings/Profiles.h"
+#include "app/Profiles.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
-#include "settings/Profiles.h"
+#include "app/Profiles.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

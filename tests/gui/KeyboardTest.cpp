@@ -15,8 +15,8 @@
 #include "gui/Widgets.h"
 #include "model/FrmEditSetting.h"
 #include "settings/DosBoxSettings.h"
-#include "settings/ProfileCommands.h"
-#include "settings/Profiles.h"
+#include "app/ProfileCommands.h"
+#include "app/Profiles.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

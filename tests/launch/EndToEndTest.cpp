@@ -92,7 +92,7 @@ TEST(EndToEnd, MapsOpenedFromAFileManagerRunTheEditorInDosBox) {
   auto lines = CfgLines(h.home.Read("dos/YELTO/mymod.cfg"));
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[1], "profile mymod");
-  for (const auto& key : CfgKeyTable()) EXPECT_EQ(ValuesOf(lines, key.name).size(), 1u) << key.name;
+  for (std::string_view key : CfgKeyTable()) EXPECT_EQ(ValuesOf(lines, std::string(key)).size(), 1u) << key;
   const std::pair<std::string_view, std::string> expected[] = {
       {"quake2", "1"},
       {"gamma", ".7"},

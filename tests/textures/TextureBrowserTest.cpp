@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "TextureFixture.h"
-#include "cfg/CfgWriter.h"
+#include "app/CfgWindow.h"
 #include "textures/TextureBrowser.h"
 
 namespace yfe::test {
@@ -76,7 +76,7 @@ TEST_F(TextureBrowserTest, ARealWad2ShowsItsTexturesAndTheChosenOneBecomesTheDef
   });
   EXPECT_EQ(m().TextureName.text(), "skip");
   EXPECT_EQ(h.state().SettingsChanged, 1) << "as if typed: the default texture's reaction ran";
-  EXPECT_NE(BuildCfgText(*h.app).find("texturename skip\r\n"), std::string::npos);
+  EXPECT_NE(CfgTextOfWindow(*h.app).find("texturename skip\r\n"), std::string::npos);
   EXPECT_EQ(b().lstTextures.count(), 0) << "nothing is kept once the browser has closed";
 }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "cfg/CfgWriter.h"
+#include "app/CfgFiles.h"
+#include "cfg/CfgProfileText.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

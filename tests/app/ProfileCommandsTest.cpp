@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/FrmNewProfile.h"
+#include "app/CfgFiles.h"
 #include "app/Startup.h"
-#include "settings/ProfileCommands.h"
+#include "app/ProfileCommands.h"
 #include "support/TestSupport.h"
 
 namespace yfe {
@@ -250,6 +251,106 @@ TEST_F(Profiles, DefaultMarksTheSelectedProfile) {
   EXPECT_TRUE(h.main().menuDefault.checked());
   EXPECT_EQ(Stored("Profiles", "Default"), "1");
   EXPECT_TRUE(h.main().menuProfiles.visible()) << "Default leaves the menu to the timer";
+}
+
+// What New must leave as it was when it is called off: the current profile, its window and the
+// store.
+struct Untouched {
+  std::vector<std::string> entries;
+  int listIndex, settingsChanged;
+  std::string displayName, cfgName, gamma, count, storeFile;
+  std::vector<std::pair<std::string, std::string>> rows;
+  bool defaultChecked;
+  bool operator==(const Untouched&) const = default;
+};
+
+class ProfilesCalledOff : public Profiles {
+ protected:
+  // Red, the default, holds a setting outside the key table and unsaved changes.
+  void SetUp() override {
+    SetUpProfiles({"Red", "Green"}, 0);
+    h.WriteC("YELTO/Red.cfg", "gamma .3\r\nfoo bar\r\n");
+    ASSERT_EQ(LoadCFGFile(*h.app, "Red"), 0);
+    h.main().txtGamma.setText(".7");
+  }
+  Untouched Now() {
+    auto& m = h.main();
+    Untouched u{m.ProfileName.entries(), m.ProfileName.listIndex(), h.state().SettingsChanged,
+                h.state().ProfileDisplayName, h.state().CfgName, m.txtGamma.text(), Stored("Profiles", "Count"),
+                h.StoreFileText(), {}, m.menuDefault.checked()};
+    for (const auto& row : m.OtherSettingsList.rows()) u.rows.emplace_back(row.key, row.value);
+    return u;
+  }
+  // Scripts New with unsaved changes kept (No twice), from the CFG file `chosen`.
+  void ExpectNewFrom(const std::string& chosen) {
+    h.dialogs.ExpectMessage("Save?", MsgResult::No);
+    h.dialogs.ExpectModal("frmNewProfile", [chosen](FormModel& form) {
+      auto& dialog = static_cast<FrmNewProfile&>(form);
+      dialog.UseCFG.setValue(1);
+      dialog.txtCfgFile.setText(chosen);
+      dialog.cmdOK.Click();
+    });
+    h.dialogs.ExpectMessage("Save?", MsgResult::No, "This profile has changed.\r\nSave profile before continuing?");
+  }
+};
+
+TEST_F(ProfilesCalledOff, NewFromAFileThatCannotBeReadChangesNothing) {
+  const Untouched before = Now();
+  ASSERT_EQ(before.rows, (std::vector<std::pair<std::string, std::string>>{{"foo", "bar"}}));
+  ASSERT_TRUE(before.defaultChecked);
+  ExpectNewFrom("C:\\IMPORT\\MISSING.CFG");
+  h.dialogs.ExpectMessage("Profile Error", MsgResult::OK,
+                          "Could not find the profile file!\r\nFile not found:\r\nC:\\IMPORT\\MISSING.CFG");
+  OpenMenuAnd(h.main().menuNew);
+  EXPECT_TRUE(Now() == before);
+  EXPECT_EQ(Now().rows, before.rows) << "Red's unknown settings stay in the window";
+  EXPECT_EQ(h.state().SettingsChanged, 1) << "Quit still asks";
+  EXPECT_FALSE(fs::exists(h.driveC / "YELTO" / "p0.cfg"));
+}
+
+TEST_F(ProfilesCalledOff, NewWhoseFileCannotBeWrittenChangesNothing) {
+  h.WriteC("import/Other.cfg", "gamma .6\r\nbaz qux\r\n");
+  fs::create_directories(h.driveC / "YELTO" / "p0.cfg");  // a folder where the new file would go
+  const Untouched before = Now();
+  ExpectNewFrom("C:\\IMPORT\\OTHER.CFG");
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);  // could not save
+  OpenMenuAnd(h.main().menuNew);
+  EXPECT_TRUE(Now() == before);
+  EXPECT_EQ(h.main().txtGamma.text(), ".7") << "the chosen file's settings are not shown";
+  EXPECT_EQ(h.dialogs.shown.back().text.rfind("Could not save\r\nC:\\YELTO\\p0.cfg", 0), 0u);
+}
+
+// A profile whose entry names no file gets a free name when its changes are saved on the way out;
+// the name is kept by that profile's own entry, never by another one's.
+TEST_F(Profiles, DeletingAProfileWithoutAFileSavesItWithoutNamingTheSurvivor) {
+  SetUpProfiles({"Red", "Green", "Blue"}, 0);
+  WriteSetting(*h.store, "Profiles\\1", "CFGFile", "");
+  h.main().ProfileName.setListIndex(1);  // Green, nothing to load
+  h.main().txtGamma.setText(".9");
+  h.dialogs.ExpectMessage("Confirm Delete", MsgResult::Yes);
+  h.dialogs.ExpectMessage("Save?", MsgResult::Yes, "This profile has changed.\r\nSave profile before continuing?");
+  OpenMenuAnd(h.main().menuDelete);
+  EXPECT_NE(h.home.Read("dos/YELTO/p0.cfg").find("gamma .9\r\n"), std::string::npos) << "the changes are saved";
+  EXPECT_EQ(Stored("Profiles\\0", "CFGFile"), "Red");
+  EXPECT_EQ(Stored("Profiles\\1", "CFGFile"), "Blue");
+  EXPECT_EQ(Stored("Profiles\\1", "DisplayName"), "Blue");
+  EXPECT_EQ(h.main().ProfileName.text(), "Red");
+  EXPECT_EQ(h.main().txtGamma.text(), ".3") << "Red is loaded";
+}
+
+TEST_F(Profiles, NewLeavingAProfileWithoutAFileGivesTheNameToThatProfile) {
+  SetUpProfiles({"Red", "Green"}, 0);
+  WriteSetting(*h.store, "Profiles\\1", "CFGFile", "");
+  h.main().ProfileName.setListIndex(1);
+  h.main().txtGamma.setText(".9");
+  h.dialogs.ExpectMessage("Save?", MsgResult::No, "The profile Green has changed.\r\nSave profile before continuing?");
+  h.dialogs.ExpectModal("frmNewProfile", [](FormModel& form) { static_cast<FrmNewProfile&>(form).cmdOK.Click(); });
+  h.dialogs.ExpectMessage("Save?", MsgResult::Yes, "This profile has changed.\r\nSave profile before continuing?");
+  OpenMenuAnd(h.main().menuNew);
+  EXPECT_EQ(Stored("Profiles\\1", "CFGFile"), "p0") << "Green keeps the file its changes went to";
+  EXPECT_EQ(Stored("Profiles\\2", "CFGFile"), "p1");
+  EXPECT_EQ(Stored("Profiles\\2", "DisplayName"), "New Profile");
+  EXPECT_NE(h.home.Read("dos/YELTO/p0.cfg").find("gamma .9\r\n"), std::string::npos);
 }
 
 }  // namespace

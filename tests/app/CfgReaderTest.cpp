@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cfg/CfgReader.h"
+#include "app/CfgFiles.h"
+#include "cfg/CfgParser.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

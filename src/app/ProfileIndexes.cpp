@@ -1,4 +1,4 @@
-#include "settings/ProfileIndexes.h"
+#include "app/ProfileIndexes.h"
 
 #include <algorithm>
 

@@ -1,11 +1,9 @@
-#include "settings/Profiles.h"
+#include "app/Profiles.h"
 
-#include "model/App.h"
-#include "cfg/CfgReader.h"
-#include "cfg/CfgWriter.h"
+#include "app/CfgFiles.h"
+#include "app/ProfileIndexes.h"
 #include "common/TextProcs.h"
-#include "settings/ProfileCommands.h"
-#include "settings/ProfileIndexes.h"
+#include "model/App.h"
 
 namespace yfe {
 
@@ -17,31 +15,21 @@ void SelectBack(ListBox& list, int index) {
   list.setListIndex(index);
 }
 
-// Asks whether to save the profile being left. False when the user closed the question without
-// a choice (Esc, the close box) or when its save failed (the user has been told why): the
-// switch is called off so the unsaved settings stay in the window.
-bool OfferToSaveLeftProfile(App& app) {
+}  // namespace
+
+bool OfferToSaveLeftProfile(App& app, LeftProfile left) {
   if (!app.frmMain.visible() || app.state.SettingsChanged != 1) return true;
   auto answer = app.dialogs().MessageBox(JoinCrLf({"This profile has changed.", "Save profile before continuing?"}),
                                          "Save?", MsgIcon::Query, MsgButtons::YesNo,
                                          MsgKeys{.defaultButton = MsgResult::Yes, .closed = MsgResult::Cancel});
   if (answer == MsgResult::Cancel) return false;
-  return answer != MsgResult::Yes || SaveProfile(app) == 0;
+  if (answer != MsgResult::Yes) return true;
+  return SaveProfile(app, left == LeftProfile::Stays ? FreeNameGoes::ToItsEntry : FreeNameGoes::Nowhere) == 0;
 }
 
-}  // namespace
-
-void SwitchProfile(App& app) {
+void ShowSelectedProfile(App& app) {
   auto& state = app.state;
   ListBox& list = app.frmMain.ProfileName;
-  if (!OfferToSaveLeftProfile(app)) {
-    // Back to the profile being left, when the user picked another one that still exists.
-    int left = ProfileListPosition(app, state.ProfileIndex);
-    if (list.listIndex() != left && left >= 0) {
-      SelectBack(list, left);
-      return;
-    }
-  }
   state.ProfileDisplayName = list.text();
   state.ProfileIndex = ProfileStoreIndex(app, list.listIndex());
   app.frmMain.menuDefault.setChecked(state.DefaultProfileIndex == state.ProfileIndex);
@@ -52,6 +40,19 @@ void SwitchProfile(App& app) {
     app.dialogs().MessageBox(JoinCrLf({"Could not find the profile file!", "File not found:",
                                        state.EditorDir + state.CfgName + ".cfg"}),
                              "Profile Error", MsgIcon::Error, MsgButtons::OK);
+}
+
+void SwitchProfile(App& app) {
+  ListBox& list = app.frmMain.ProfileName;
+  if (!OfferToSaveLeftProfile(app)) {
+    // Back to the profile being left, when the user picked another one that still exists.
+    int left = ProfileListPosition(app, app.state.ProfileIndex);
+    if (list.listIndex() != left && left >= 0) {
+      SelectBack(list, left);
+      return;
+    }
+  }
+  ShowSelectedProfile(app);
 }
 
 void ProfileNameDropDown(App& app) { app.frmMain.ProfileName.setBold(false); }

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "cfg/CfgKeys.h"
-#include "cfg/CfgReader.h"
-#include "cfg/CfgWriter.h"
+#include "cfg/CfgProfileText.h"
+#include "app/CfgFiles.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

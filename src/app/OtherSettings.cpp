@@ -1,4 +1,4 @@
-#include "cfg/OtherSettings.h"
+#include "app/OtherSettings.h"
 
 #include "model/App.h"
 #include "model/FrmEditSetting.h"

@@ -1,0 +1,31 @@
+// Profiles in the settings store as plain values: each "Profiles\N" section holds one profile's
+// display name and CFG base name; "Profiles" holds Count (the highest index) and Default.
+#pragma once
+#include <string>
+
+#include "data/SettingsStore.h"
+
+namespace yfe {
+
+// One profile's section.
+struct ProfileEntry {
+  std::string displayName, cfgFile;
+  bool operator==(const ProfileEntry&) const = default;
+};
+
+// The section of `index`; a missing key reads as an empty text.
+ProfileEntry ReadProfileEntry(const SettingsStore& store, int index);
+void WriteProfileEntry(SettingsStore& store, int index, const ProfileEntry& entry);
+
+// Adds the profile at `index`, which becomes the highest index that holds a profile (Count).
+void AddProfileEntry(SettingsStore& store, int index, const ProfileEntry& entry);
+
+// Removes the profile at `index` of the profiles 0 to `last`: the sections after it move down by
+// one, the last section goes and Count becomes last - 1.
+void DeleteProfileEntry(SettingsStore& store, int index, int last);
+
+// The default index after the profile at `deleted` has gone: one less when it stood after the
+// deleted one, the same otherwise (the caller chooses a new one when the default itself went).
+int DefaultAfterDeleting(int defaultIndex, int deleted);
+
+}  // namespace yfe
