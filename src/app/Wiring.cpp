@@ -2,12 +2,11 @@
 // changes, whoever changed it. The application object's constructor lives here so that no App
 // exists without its reactions.
 #include "app/Closing.h"
+#include "app/DosBoxPanel.h"
+#include "app/LaunchPanel.h"
+#include "app/RunCommand.h"
 #include "cfg/OtherSettings.h"
-#include "launch/Launch.h"
-#include "launch/MapList.h"
-#include "launch/RunPreview.h"
 #include "model/App.h"
-#include "settings/DosBoxSettings.h"
 #include "settings/ProfileCommands.h"
 #include "settings/Profiles.h"
 #include "textures/TextureBrowser.h"
@@ -72,7 +71,7 @@ void WireMainWindow(App& app) {
   m.cmdCancel.onClick = [&m] { m.Close(); };
   m.onClose = [&app] { return RunClosingSequence(app); };
   m.cmdAbout.onClick = [&app] { ShowAbout(app); };
-  m.cmdRun.onClick = [&app] { RunWithMapList(app); };
+  m.cmdRun.onClick = [&app] { RunYelto(app); };
 }
 
 // The profile list and the profile menu.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/TextProcs.h"
-#include "model/App.h"
+#include "data/SettingsStore.h"
 
 namespace yfe {
 
@@ -28,12 +28,6 @@ void WriteList(SettingsStore& store, const StoreKey& count, std::string (*key)(i
   WriteSetting(store, count, static_cast<long>(entries.size()));
   for (std::size_t i = 0; i < entries.size(); ++i)
     WriteSetting(store, keys::LaunchSection, key(static_cast<int>(i)), entries[i]);
-}
-
-void SelectEntry(ListBox& list, const std::string& text) {
-  const auto& entries = list.entries();
-  auto at = std::find(entries.begin(), entries.end(), text);
-  if (at != entries.end()) list.setListIndex(static_cast<int>(at - entries.begin()));
 }
 
 }  // namespace
@@ -68,32 +62,6 @@ std::vector<std::string> WithRecentMaps(const std::vector<std::string>& recent,
   for (const auto& map : opened) add(map);
   for (const auto& map : recent) add(map);
   return result;
-}
-
-void LoadDosBoxRunSettings(App& app) {
-  auto& main = app.frmMain;
-  const auto& store = app.store();
-  SelectEntry(main.DosBoxCore, ReadSetting(store, keys::DosBoxCore));
-  const std::string cycles = ReadSetting(store, keys::DosBoxCycles);
-  SelectEntry(main.DosBoxCycles, cycles);
-  main.DosBoxCycles.setText(cycles);
-  SelectEntry(main.DosBoxMachine, ReadSetting(store, keys::DosBoxMachine));
-  main.txtDosBoxMemory.setText(ReadSetting(store, keys::DosBoxMemory));
-  main.DosBoxFullScreen.setValue(WholeInt16(ReadSetting(store, keys::DosBoxFullScreen), 0));
-  main.DosBoxWindowFromVideoMode.setValue(WholeInt16(ReadSetting(store, keys::DosBoxWindowFromVideoMode), 0));
-  main.DosBoxCaptureMouse.setValue(WholeInt16(ReadSetting(store, keys::DosBoxCaptureMouseOnClick), 1));
-}
-
-void SaveDosBoxRunSettings(App& app) {
-  const auto& main = app.frmMain;
-  auto& store = app.store();
-  WriteSetting(store, keys::DosBoxCore, main.DosBoxCore.text());
-  WriteSetting(store, keys::DosBoxCycles, main.DosBoxCycles.text());
-  WriteSetting(store, keys::DosBoxMachine, main.DosBoxMachine.text());
-  WriteSetting(store, keys::DosBoxMemory, main.txtDosBoxMemory.text());
-  WriteSetting(store, keys::DosBoxFullScreen, main.DosBoxFullScreen.value());
-  WriteSetting(store, keys::DosBoxWindowFromVideoMode, main.DosBoxWindowFromVideoMode.value());
-  WriteSetting(store, keys::DosBoxCaptureMouseOnClick, main.DosBoxCaptureMouse.value());
 }
 
 }  // namespace yfe

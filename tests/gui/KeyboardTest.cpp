@@ -14,7 +14,7 @@
 #include "gui/Gui.h"
 #include "gui/Widgets.h"
 #include "model/FrmEditSetting.h"
-#include "settings/DosBoxSettings.h"
+#include "app/DosBoxPanel.h"
 #include "settings/ProfileCommands.h"
 #include "settings/Profiles.h"
 #include "support/TestSupport.h"
