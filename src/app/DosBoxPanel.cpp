@@ -69,7 +69,7 @@ void RenameDrive(App& app, int index) {
   if (index < 0 || index >= static_cast<int>(table.size())) return;
   auto old = std::next(table.begin(), index);
   std::string typed = Trim(app.frmMain.DriveList.rows()[static_cast<std::size_t>(index)].key);
-  if (typed.size() == 2 && typed[1] == ':') typed.pop_back();
+  if (typed.size() == 2 && DosDriveView::IsDosPath(typed)) typed.pop_back();
   char letter = typed.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(typed[0]))) : 0;
   if (letter == old->first) {
     ShowDriveTable(app);

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "common/DosDriveView.h"
 #include "common/TextProcs.h"
 #include "data/SettingsStore.h"
 
 namespace yfe {
 
 namespace {
-
-bool IsDosPath(const std::string& path) {
-  return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
-}
 
 std::vector<std::string> ReadList(const SettingsStore& store, const StoreKey& count, std::string (*key)(int)) {
   std::vector<std::string> entries;
@@ -46,7 +43,7 @@ void StoreLaunchLists(SettingsStore& store, const LaunchLists& lists) {
 }
 
 bool SameMap(const std::string& a, const std::string& b) {
-  if (IsDosPath(a) && IsDosPath(b)) return EqualsNoCase(a, b);
+  if (DosDriveView::IsDosPath(a) && DosDriveView::IsDosPath(b)) return EqualsNoCase(a, b);
   return a == b;
 }
 
