@@ -2,7 +2,7 @@
 
 #include "model/App.h"
 #include "app/CfgFiles.h"
-#include "launch/BatchFile.h"
+#include "app/RunCommand.h"
 #include "settings/FrontEndSettings.h"
 #include "settings/StoreFailure.h"
 

@@ -5,14 +5,14 @@
 
 #include "model/App.h"
 #include "model/TempFolder.h"
-#include "settings/DosBoxSettings.h"
+#include "app/DosBoxPanel.h"
+#include "app/LaunchPanel.h"
+#include "app/RunCommand.h"
 #include "app/CommandLine.h"
 #include "launch/MapHeader.h"
 #include "app/CfgFiles.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
-#include "launch/Launch.h"
-#include "launch/MapList.h"
 #include "app/ProfileIndexes.h"
 #include "app/Profiles.h"
 
@@ -182,7 +182,7 @@ StartupOutcome RunStartup(App& app) {
   auto& state = app.state;
   app.frmSplash.Show();
   // The DOS drives first: every path below is read through them.
-  LoadDosBoxSettings(app);
+  LoadDosBoxPanel(app);
   state.MapFileCount = -1;
   state.ProfileMenuOpen = 0;
   SetTempDir(app);

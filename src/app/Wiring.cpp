@@ -3,14 +3,13 @@
 // exists without its reactions.
 #include "app/CfgFiles.h"
 #include "app/Closing.h"
+#include "app/DosBoxPanel.h"
+#include "app/LaunchPanel.h"
 #include "app/OtherSettings.h"
-#include "launch/Launch.h"
-#include "launch/MapList.h"
-#include "launch/RunPreview.h"
-#include "model/App.h"
-#include "settings/DosBoxSettings.h"
 #include "app/ProfileCommands.h"
 #include "app/Profiles.h"
+#include "app/RunCommand.h"
+#include "model/App.h"
 #include "textures/TextureBrowser.h"
 #include "textures/Textures.h"
 
@@ -73,7 +72,7 @@ void WireMainWindow(App& app) {
   m.cmdCancel.onClick = [&m] { m.Close(); };
   m.onClose = [&app] { return RunClosingSequence(app); };
   m.cmdAbout.onClick = [&app] { ShowAbout(app); };
-  m.cmdRun.onClick = [&app] { RunWithMapList(app); };
+  m.cmdRun.onClick = [&app] { RunYelto(app); };
 }
 
 // The profile list and the profile menu.
@@ -192,8 +191,6 @@ App::App(Ports p)
   WireDosBoxPanel(*this);
   WireLaunchPanel(*this);
   WireDialogs(*this);
-  cfgFiles.saveMainFile = [this] { return SaveCFGFile(*this); };
-  cfgFiles.saveProfile = [this] { return SaveProfile(*this); };
 }
 
 }  // namespace yfe

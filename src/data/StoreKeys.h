@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "data/DosBoxRunSettings.h"
+
 namespace yfe {
 
 struct StoreKey {
@@ -39,14 +41,14 @@ inline constexpr const char* ProfileCfgFile = "CFGFile";
 inline std::string ProfileSection(int index) { return std::string("Profiles\\") + std::to_string(index); }
 
 // DOSBox: the program and the user's extra configuration file.
-inline constexpr StoreKey DosBoxProgram{"DOSBox", "Program", "dosbox"};
+inline constexpr StoreKey DosBoxProgram{"DOSBox", "Program", kDefaultDosBoxProgram};
 inline constexpr StoreKey DosBoxConf{"DOSBox", "Conf", ""};
 // DOSBox: how it runs the editor. Each default leaves DOSBox's own setting alone, so nothing is
 // written to the run's configuration for it.
-inline constexpr StoreKey DosBoxCore{"DOSBox", "Core", "auto"};              // auto, dynamic, normal
-inline constexpr StoreKey DosBoxCycles{"DOSBox", "Cycles", "auto"};          // auto, max or a number
-inline constexpr StoreKey DosBoxMachine{"DOSBox", "Machine", "svga_s3"};
-inline constexpr StoreKey DosBoxMemory{"DOSBox", "Memory", "16"};            // MB
+inline constexpr StoreKey DosBoxCore{"DOSBox", "Core", kDefaultDosBoxCore};
+inline constexpr StoreKey DosBoxCycles{"DOSBox", "Cycles", kDefaultDosBoxCycles};
+inline constexpr StoreKey DosBoxMachine{"DOSBox", "Machine", kDefaultDosBoxMachine};
+inline constexpr StoreKey DosBoxMemory{"DOSBox", "Memory", kDefaultDosBoxMemory};
 inline constexpr StoreKey DosBoxFullScreen{"DOSBox", "FullScreen", "0"};
 inline constexpr StoreKey DosBoxWindowFromVideoMode{"DOSBox", "WindowFromVideoMode", "0"};
 inline constexpr StoreKey DosBoxCaptureMouseOnClick{"DOSBox", "CaptureMouseOnClick", "1"};

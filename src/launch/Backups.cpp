@@ -1,6 +1,5 @@
 #include "launch/Backups.h"
 
-#include "model/App.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 
@@ -33,13 +32,20 @@ std::string NumberedTarget(const DosDriveView& drives, const std::string& dir, c
 
 }  // namespace
 
-std::vector<std::string> BackupMapFiles(App& app) {
-  auto& dir = app.state.BackupDir;
-  if (dir.empty() || dir.back() != '\\') dir += "\\";
-  std::vector<std::string> failures;
-  if (app.state.MapFileCount <= 0) return failures;
+BackupPlan PlanBackups(const BackupSettings& settings, const std::vector<std::string>& maps) {
+  BackupPlan plan;
+  plan.folder = settings.folder;
+  if (plan.folder.empty() || plan.folder.back() != '\\') plan.folder += "\\";
+  plan.numbered = settings.numbered;
+  plan.extension = settings.extension;
+  if (settings.create) plan.maps = maps;
+  return plan;
+}
 
-  auto& drives = app.drives();
+std::vector<std::string> BackupMapFiles(const DosDriveView& drives, const BackupPlan& plan) {
+  std::vector<std::string> failures;
+  if (plan.maps.empty()) return failures;
+  const std::string& dir = plan.folder;
   if (!drives.IsDirectory(dir)) {
     auto created = drives.CreateFolders(dir);
     if (!created) {
@@ -47,11 +53,9 @@ std::vector<std::string> BackupMapFiles(App& app) {
       return failures;
     }
   }
-  const auto& main = app.frmMain;
-  for (const auto& map : app.state.MapFiles) {
+  for (const auto& map : plan.maps) {
     std::string base = BackupBase(map);
-    std::string target = main.BackupIncrement.value() == 1 ? NumberedTarget(drives, dir, base)
-                                                           : dir + base + main.txtBackupExtension.text();
+    std::string target = plan.numbered ? NumberedTarget(drives, dir, base) : dir + base + plan.extension;
     auto copied = drives.CopyFile(map, target);
     // Names the file that failed: the map when it cannot be read, else the backup.
     if (!copied) failures.push_back(copied.Describe());

@@ -1,6 +1,5 @@
 #include "launch/BatchFile.h"
 
-#include "model/App.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
 #include "launch/RunDrives.h"
@@ -21,26 +20,24 @@ std::optional<std::string> CommandCharacter(const std::string& text) {
   return "\"" + std::string(1, found) + "\"";
 }
 
-// Tells the user, or keeps the text in `problem` when the caller shows it itself.
-void Tell(App& app, const std::string& text, std::string* problem) {
-  if (problem) *problem = text;
-  else app.dialogs().MessageBox(text, "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
-}
-
-bool Refuse(App& app, const std::string& what, const std::string& text, std::string* problem) {
+bool Refuse(const std::string& what, const std::string& text, std::string& problem) {
   auto found = CommandCharacter(text);
   if (!found) return false;
-  Tell(app,
-       what + " holds " + *found + ", which DOS would read as part of a command:\r\n" + text + "\r\n\r\n" +
-           kBatchName + " was not written.",
-       problem);
+  problem = what + " holds " + *found + ", which DOS would read as part of a command:\r\n" + text + "\r\n\r\n" +
+            kBatchName + " was not written.";
   return true;
 }
 
-std::optional<std::string> DosOrTell(App& app, RunDrives& drives, const std::string& path, DosPathKind kind,
-                                     std::string* problem) {
+// The DOS form of one path of the batch file; nullopt with the problem when it has none or DOS
+// would read it as a command.
+std::optional<std::string> DosText(RunDrives& drives, const std::string& what, const std::string& path,
+                                   DosPathKind kind, std::string& problem) {
   auto dos = drives.DosForm(path, kind);
-  if (!dos) Tell(app, "No DOS drive letter is left for the folder of\r\n" + path, problem);
+  if (!dos) {
+    problem = "No DOS drive letter is left for the folder of\r\n" + path;
+    return std::nullopt;
+  }
+  if (Refuse(what, *dos, problem)) return std::nullopt;
   return dos;
 }
 
@@ -72,58 +69,48 @@ std::string BatchFileText(const BatchInputs& inputs) {
   return JoinCrLf(lines) + "\r\n";
 }
 
-std::optional<BatchInputs> CollectBatchInputs(App& app, RunDrives& drives, std::string* problem) {
-  const auto& main = app.frmMain;
-  const auto& state = app.state;
+std::optional<BatchPlan> PlanBatch(const BatchSource& source, RunDrives& drives, std::string& problem) {
   BatchInputs inputs;
-  inputs.loadDriver = main.LoadDriver.value() == 1;
-  inputs.mapFileCount = state.MapFileCount;
+  inputs.loadDriver = source.loadDriver;
+  inputs.mapFileCount = source.maps.empty() ? -1 : static_cast<int>(source.maps.size());
 
-  auto editorDir = DosOrTell(app, drives, state.EditorDir, DosPathKind::Folder, problem);
-  if (!editorDir || Refuse(app, "The editor's folder", *editorDir, problem)) return std::nullopt;
+  auto editorDir = DosText(drives, "The editor's folder", source.editorDir, DosPathKind::Folder, problem);
+  if (!editorDir) return std::nullopt;
   inputs.editorDir = *editorDir;
-  auto command = DosOrTell(app, drives, main.txtCommandline.text(), DosPathKind::Program, problem);
-  if (!command || Refuse(app, "The command line", *command, problem)) return std::nullopt;
+  auto command = DosText(drives, "The command line", source.command, DosPathKind::Program, problem);
+  if (!command) return std::nullopt;
   inputs.command = *command;
   if (inputs.loadDriver) {
-    auto driver = DosOrTell(app, drives, main.txtDriver.text(), DosPathKind::Program, problem);
-    if (!driver || Refuse(app, "The video driver", *driver, problem)) return std::nullopt;
+    auto driver = DosText(drives, "The video driver", source.driver, DosPathKind::Program, problem);
+    if (!driver) return std::nullopt;
     inputs.driver = *driver;
   } else {
-    inputs.driver = main.txtDriver.text();
+    inputs.driver = source.driver;
   }
-  if (state.MapFileCount > 0) {
-    for (const auto& map : state.MapFiles) {
-      auto dos = DosOrTell(app, drives, map, DosPathKind::Map, problem);
-      if (!dos || Refuse(app, "The map path", *dos, problem)) return std::nullopt;
-      inputs.mapFiles.push_back(*dos);
-    }
+  for (const auto& map : source.maps) {
+    auto dos = DosText(drives, "The map path", map, DosPathKind::Map, problem);
+    if (!dos) return std::nullopt;
+    inputs.mapFiles.push_back(*dos);
   }
-  return inputs;
+
+  BatchPlan plan;
+  plan.text = BatchFileText(inputs);
+  plan.dos = std::move(inputs);
+  plan.editorDir = source.editorDir;
+  plan.path = source.editorDir + kBatchName;
+  plan.pif = source.editorDir + kPifName;
+  plan.frontEndPif = source.frontEndDir + kPifName;
+  return plan;
 }
 
-int WriteBatchFile(App& app, const BatchInputs& inputs) {
-  const std::string target = app.state.EditorDir + kBatchName;
-  auto written = app.drives().WriteFile(target, BatchFileText(inputs));
-  if (!written) {
-    app.dialogs().MessageBox("The batch file that starts Yelto could not be written:\r\n" + target + "\r\n" +
-                                 written.reason(),
-                             "Yelto_fe", MsgIcon::Error, MsgButtons::OK);
-    return -1;
-  }
+Outcome WriteBatchFile(const DosDriveView& drives, const BatchPlan& plan) {
+  Outcome written = drives.WriteFile(plan.path, plan.text);
+  if (!written) return Outcome::Failure(plan.path, written.reason());
   // DOSBox does not need the program information file; it is kept beside the batch file for
   // the DOS systems that read it. A failed copy changes nothing for the launch.
-  const std::string pif = app.state.EditorDir + kPifName;
-  if (!FileExists(app.drives(), pif))
-    IgnoreOutcome(app.drives().CopyFile(app.state.FrontEndDir + kPifName, pif), "DOSBox does not read it");
-  return 0;
-}
-
-int SaveBatchFile(App& app) {
-  RunDrives drives(app.drives(), app.ports.env.CurrentDirectory());
-  auto inputs = CollectBatchInputs(app, drives);
-  if (!inputs) return -1;
-  return WriteBatchFile(app, *inputs);
+  if (!FileExists(drives, plan.pif))
+    IgnoreOutcome(drives.CopyFile(plan.frontEndPif, plan.pif), "DOSBox does not read it");
+  return Outcome::Success();
 }
 
 }  // namespace yfe

@@ -2,7 +2,6 @@
 
 #include "common/TextProcs.h"
 #include "launch/DosNames.h"
-#include "model/App.h"
 
 namespace yfe {
 
@@ -56,27 +55,16 @@ std::string WhyDosCannotOpen(const std::string& path, const DosDriveView::Table&
   return {};
 }
 
-std::vector<UnopenablePath> SettingsPathsDosCannotOpen(const App& app) {
-  const auto& main = app.frmMain;
-  const auto& table = app.ports.drives.table();
+std::vector<UnopenablePath> SettingsPathsDosCannotOpen(const CfgPathsToCheck& paths, const DosDriveView::Table& table) {
   std::vector<UnopenablePath> found;
   auto check = [&](const char* setting, const std::string& path) {
     std::string reason = WhyDosCannotOpen(path, table);
     if (!reason.empty()) found.push_back({setting, path, std::move(reason)});
   };
-  for (const auto& source : main.TextureSourceList.entries()) check("Texture source", source);
-  for (const auto& pak : main.MDLPakList.entries()) check("Model PAK", pak);
-  check("Game entities", PatternFolder(main.txtClass_Dir.text()));
+  for (const auto& source : paths.textureSources) check("Texture source", source);
+  for (const auto& pak : paths.modelPaks) check("Model PAK", pak);
+  check("Game entities", PatternFolder(paths.classPattern));
   return found;
-}
-
-bool GoOnDespiteSettingsPaths(App& app) {
-  const auto found = SettingsPathsDosCannotOpen(app);
-  if (found.empty()) return true;
-  std::string text = "DOS cannot open these paths of Yelto's settings, so Yelto will not find them:\r\n";
-  for (const auto& path : found) text += "\r\n" + path.setting + " " + path.path + ": " + path.reason;
-  text += "\r\n\r\nStart Yelto anyway?";
-  return app.dialogs().MessageBox(text, "Yelto_fe", MsgIcon::Warning, MsgButtons::YesNo) == MsgResult::Yes;
 }
 
 }  // namespace yfe

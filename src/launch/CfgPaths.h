@@ -9,8 +9,6 @@
 
 namespace yfe {
 
-class App;
-
 struct UnopenablePath {
   std::string setting;  // the setting as the window labels it
   std::string path;
@@ -22,11 +20,14 @@ struct UnopenablePath {
 // and for an empty text or a bare name (no drive, no separator), which is no path.
 std::string WhyDosCannotOpen(const std::string& path, const DosDriveView::Table& table);
 
-// The paths of the current settings that DOS cannot open, in the window's order.
-std::vector<UnopenablePath> SettingsPathsDosCannotOpen(const App& app);
+// The paths of the editor's settings that it opens itself, as the window holds them.
+struct CfgPathsToCheck {
+  std::vector<std::string> textureSources;
+  std::vector<std::string> modelPaks;
+  std::string classPattern;  // the game entities' pattern ("c:/quake/class/*.*")
+};
 
-// Names them in one message that asks whether to start Yelto all the same. True when there are
-// none or the user goes on.
-bool GoOnDespiteSettingsPaths(App& app);
+// The paths of `paths` that DOS cannot open on the drives of `table`, in the window's order.
+std::vector<UnopenablePath> SettingsPathsDosCannotOpen(const CfgPathsToCheck& paths, const DosDriveView::Table& table);
 
 }  // namespace yfe

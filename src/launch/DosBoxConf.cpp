@@ -2,13 +2,10 @@
 
 #include "common/TextProcs.h"
 #include "launch/RunDrives.h"
-#include "model/App.h"
 
 namespace yfe {
 
 namespace {
-
-bool Carried(const std::string& folder) { return folder.find_first_of("\"%\r\n") == std::string::npos; }
 
 std::string MountLines(char letter, const std::string& folder) {
   const std::string drive(1, letter);
@@ -22,7 +19,7 @@ std::optional<std::string> DosBoxConfText(const DosDriveView::Table& mounts, cha
                                           const std::string& settings) {
   std::string text = "# Written by Yelto_fe for one run of Yelto.\n" + settings + "[autoexec]\n";
   auto mount = [&](char letter, const std::string& folder) {
-    if (!Carried(folder)) {
+    if (!CanMount(folder)) {
       if (refused) *refused = std::string(1, letter) + ": " + folder;
       return false;
     }
@@ -49,8 +46,10 @@ std::vector<std::string> DosBoxArguments(const std::string& runConf, const std::
   return arguments;
 }
 
-std::string DosBoxProgram(const App& app) {
-  std::string program = Trim(app.frmMain.txtDosBoxProgram.text());
+bool CanMount(const std::string& folder) { return folder.find_first_of("\"%\r\n") == std::string::npos; }
+
+std::string DosBoxProgram(const std::string& programText) {
+  std::string program = Trim(programText);
   return program.empty() ? "dosbox" : program;
 }
 

@@ -9,8 +9,6 @@
 
 namespace yfe {
 
-class App;
-
 // The DOSBox configuration of one run. Its [autoexec] mounts every folder of `mounts` on its
 // letter and `runDriveFolder` on `runLetter` (host folders quoted; each letter unmounted first,
 // as the user's own DOSBox configuration, read before it, may have taken it), writes the ready
@@ -27,7 +25,11 @@ std::optional<std::string> DosBoxConfText(const DosDriveView::Table& mounts, cha
 // later file win; the run's [autoexec] ends DOSBox, so the extra file's never runs.
 std::vector<std::string> DosBoxArguments(const std::string& runConf, const std::string& extraConf);
 
-// The DOSBox program of the DOSBox panel, or "dosbox" from the PATH when it is blank.
-std::string DosBoxProgram(const App& app);
+// The DOSBox program the panel names, or "dosbox" from the PATH when `programText` is blank.
+std::string DosBoxProgram(const std::string& programText);
+
+// Whether the configuration can carry `folder` in a mount line: it holds no double quote, "%"
+// or line break.
+bool CanMount(const std::string& folder);
 
 }  // namespace yfe

@@ -1,16 +1,19 @@
 #include "launch/DosBoxRunConf.h"
 
+#include <array>
 #include <charconv>
+#include <optional>
+#include <vector>
 
 #include "common/Numbers.h"
 #include "common/TextProcs.h"
-#include "model/FrmMain.h"
 
 namespace yfe {
 
 namespace {
 
-bool OneOf(const std::string& text, std::initializer_list<const char*> choices) {
+template <std::size_t N>
+bool OneOf(const std::string& text, const std::array<const char*, N>& choices) {
   for (const char* choice : choices)
     if (text == choice) return true;
   return false;
@@ -36,38 +39,24 @@ std::string Section(const char* name, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-DosBoxRunSettings RunSettingsOf(const FrmMain& main) {
-  DosBoxRunSettings settings;
-  settings.core = main.DosBoxCore.text();
-  settings.cycles = main.DosBoxCycles.text();
-  settings.machine = main.DosBoxMachine.text();
-  settings.memory = main.txtDosBoxMemory.text();
-  settings.fullScreen = main.DosBoxFullScreen.value() == 1;
-  settings.windowFromVideoMode = main.DosBoxWindowFromVideoMode.value() == 1;
-  settings.videoMode = main.vid_mode.text();
-  settings.captureMouseOnClick = main.DosBoxCaptureMouse.value() == 1;
-  return settings;
-}
-
-std::string DosBoxSettingsText(const DosBoxRunSettings& settings) {
+std::string DosBoxSettingsText(const DosBoxRunSettings& settings, const std::string& videoMode) {
   std::vector<std::string> sdl, dosbox, cpu;
   if (settings.fullScreen) sdl.push_back("fullscreen=true");
   if (settings.windowFromVideoMode) {
     // DOSBox sizes its window only with an output that scales.
-    if (auto size = WindowSize(settings.videoMode); !size.empty()) {
+    if (auto size = WindowSize(videoMode); !size.empty()) {
       sdl.push_back("windowresolution=" + size);
       sdl.push_back("output=opengl");
     }
   }
   if (!settings.captureMouseOnClick) sdl.push_back("autolock=false");
   const std::string machine = Trim(settings.machine);
-  if (machine != "svga_s3" &&
-      OneOf(machine, {"vesa_nolfb", "vesa_oldvbe", "svga_et4000", "svga_et3000", "svga_paradise", "vgaonly"}))
-    dosbox.push_back("machine=" + machine);
-  if (auto memory = WholeIn(settings.memory, 1, 63); memory && *memory != 16)
+  if (machine != kDefaultDosBoxMachine && OneOf(machine, kDosBoxMachines)) dosbox.push_back("machine=" + machine);
+  const auto defaultMemory = WholeIn(kDefaultDosBoxMemory, 1, 63);
+  if (auto memory = WholeIn(settings.memory, 1, 63); memory && memory != defaultMemory)
     dosbox.push_back("memsize=" + std::to_string(*memory));
   const std::string core = Trim(settings.core);
-  if (OneOf(core, {"dynamic", "normal"})) cpu.push_back("core=" + core);
+  if (core != kDefaultDosBoxCore && OneOf(core, kDosBoxCores)) cpu.push_back("core=" + core);
   const std::string cycles = ToLower(Trim(settings.cycles));
   if (cycles == "max") cpu.push_back("cycles=max");
   else if (auto fixed = WholeIn(cycles, 1, 2000000)) cpu.push_back("cycles=fixed " + std::to_string(*fixed));

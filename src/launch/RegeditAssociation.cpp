@@ -24,7 +24,7 @@ std::string RegeditCommandLine(const std::string& frontEndDir, const std::string
 }
 
 Outcome RegeditAssociation::AssociateMapFiles() {
-  const std::string& dir = state_.FrontEndDir;
+  const std::string& dir = frontEndDir_;
   const std::string regFile = dir + "reg.reg";
   std::string reason;
   // A missing reg.reg writes nothing; the import is started all the same.
@@ -39,10 +39,10 @@ Outcome RegeditAssociation::AssociateMapFiles() {
 Outcome RegeditAssociation::UnassociateMapFiles() { return Import("unreg.reg"); }
 
 Outcome RegeditAssociation::Import(const std::string& fileName) {
-  Outcome started = launcher_.StartDetached("regedit.exe", {"/s", state_.FrontEndDir + fileName}, "");
+  Outcome started = launcher_.StartDetached("regedit.exe", {"/s", frontEndDir_ + fileName}, "");
   if (started) return started;
   return Outcome::Failure("regedit.exe could not be started to import",
-                          state_.FrontEndDir + fileName + "\r\n" + started.reason());
+                          frontEndDir_ + fileName + "\r\n" + started.reason());
 }
 
 }  // namespace yfe

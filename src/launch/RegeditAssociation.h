@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/AppState.h"
-#include "model/Ports.h"
 #include "common/DosDriveView.h"
+#include "common/SystemPorts.h"
 
 namespace yfe {
 
@@ -18,14 +17,15 @@ std::string RegeditCommandLine(const std::string& frontEndDir, const std::string
 
 class RegeditAssociation : public Association {
  public:
-  RegeditAssociation(const AppState& state, const DosDriveView& drives, Launcher& launcher)
-      : state_(state), drives_(drives), launcher_(launcher) {}
+  // `frontEndDir` is the front end's folder (FrontEndDir), read at each call.
+  RegeditAssociation(const std::string& frontEndDir, const DosDriveView& drives, Launcher& launcher)
+      : frontEndDir_(frontEndDir), drives_(drives), launcher_(launcher) {}
   Outcome AssociateMapFiles() override;
   Outcome UnassociateMapFiles() override;
 
  private:
   Outcome Import(const std::string& fileName);
-  const AppState& state_;
+  const std::string& frontEndDir_;
   const DosDriveView& drives_;
   Launcher& launcher_;
 };

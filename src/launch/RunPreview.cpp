@@ -1,18 +1,10 @@
 #include "launch/RunPreview.h"
 
 #include "common/TextProcs.h"
-#include "launch/BatchFile.h"
-#include "launch/DosBoxConf.h"
-#include "launch/DosBoxRunConf.h"
-#include "launch/MapList.h"
-#include "launch/RunDrives.h"
-#include "model/App.h"
 
 namespace yfe {
 
 namespace {
-
-constexpr std::size_t kLaunchPanel = 6;
 
 // An argument as a POSIX shell would take it back: plain, or in single quotes.
 std::string ShellWord(const std::string& word) {
@@ -29,21 +21,20 @@ std::string WithoutCarriageReturns(std::string text) {
   return text;
 }
 
-}  // namespace
-
-std::optional<RunTexts> MakeRunTexts(const App& app, const RunDrives& drives, const std::string& batchText,
-                                     const std::string& folder, std::string* refused) {
-  RunTexts texts;
-  texts.batch = batchText;
-  texts.confPath = folder + "/" + kRunConfName;
-  auto conf = DosBoxConfText(drives.Mounts(), drives.RunLetter(), folder + "/" + kRunDriveName, refused,
-                             DosBoxSettingsText(RunSettingsOf(app.frmMain)));
-  if (!conf) return std::nullopt;
-  texts.conf = *conf;
-  texts.program = DosBoxProgram(app);
-  texts.arguments = DosBoxArguments(texts.confPath, app.frmMain.txtDosBoxConf.text());
-  return texts;
+std::string StopText(const RunStop& stop) {
+  switch (stop.kind) {
+    case RunStop::Kind::Batch:
+      return "Run would stop here:\n" + WithoutCarriageReturns(stop.detail) + "\n";
+    case RunStop::Kind::NoRunLetter:
+      return "Run would stop here: no DOS drive letter is left for the run's own drive.\n";
+    case RunStop::Kind::Unmountable:
+      return "Run would stop here: DOSBox cannot mount the folder of drive " + stop.detail +
+             ", as it holds a double quote, a \"%\" or a line break.\n";
+  }
+  return {};
 }
+
+}  // namespace
 
 std::string CommandLineText(const RunTexts& texts) {
   std::string line = ShellWord(texts.program);
@@ -56,34 +47,18 @@ std::string PreviewText(const RunTexts& texts, const std::string& editorDir) {
          "\nDOSBox command line:\n" + CommandLineText(texts) + "\n\n" + texts.confPath + ":\n" + texts.conf;
 }
 
-std::string PreviewRunFolder(const App& app) {
-  std::string parent = app.state.TempDir;
+std::string PreviewRunFolder(const std::string& tempDir) {
+  std::string parent = tempDir;
   while (!parent.empty() && (parent.back() == '/' || parent.back() == '\\')) parent.pop_back();
   return parent + "/run-XXXXXX";
 }
 
-std::string RunPreview(App& app, const std::string& folder) {
-  RunMapsFromList maps(app);
-  RunDrives drives(app.drives(), app.ports.env.CurrentDirectory());
-  std::string problem;
-  auto inputs = CollectBatchInputs(app, drives, &problem);
-  if (!inputs) return "Run would stop here:\n" + WithoutCarriageReturns(problem) + "\n";
-  if (drives.RunLetter() == 0) return "Run would stop here: no DOS drive letter is left for the run's own drive.\n";
+std::string RunPreviewText(const RunPlanning& planning, const std::string& folder) {
+  if (!planning.plan) return StopText(planning.stop);
   std::string refused;
-  auto texts = MakeRunTexts(app, drives, BatchFileText(*inputs), folder, &refused);
-  if (!texts)
-    return "Run would stop here: DOSBox cannot mount the folder of drive " + refused +
-           ", as it holds a double quote, a \"%\" or a line break.\n";
-  return PreviewText(*texts, app.state.EditorDir);
+  auto texts = RunTextsIn(*planning.plan, folder, &refused);
+  if (!texts) return StopText({RunStop::Kind::Unmountable, refused});
+  return PreviewText(*texts, planning.plan->batch.editorDir);
 }
-
-void UpdateRunPreview(App& app) {
-  auto& main = app.frmMain;
-  main.tmrRunPreview.setEnabled(false);
-  if (!main.OptionBox[kLaunchPanel].visible()) return;
-  main.txtRunPreview.setText(RunPreview(app, PreviewRunFolder(app)));
-}
-
-void ScheduleRunPreview(App& app) { app.frmMain.tmrRunPreview.setEnabled(true); }
 
 }  // namespace yfe

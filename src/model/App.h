@@ -1,6 +1,5 @@
 // The one application object: the ports, the shared state and the window models.
 #pragma once
-#include <functional>
 
 #include "model/AppState.h"
 #include "model/FrmAbout.h"
@@ -43,14 +42,6 @@ class App {
   FrmAbout frmAbout;
   FrmTextureBrowser frmTextureBrowser;
   FrmBaby frmBaby;
-
-  // The window's CFG file commands (app/CfgFiles), for the Run path on the floors below the
-  // presentation: the editor's main file, and the current profile's own file. 0 when written,
-  // -1 after telling the user why not.
-  struct CfgFileCommands {
-    std::function<int()> saveMainFile;
-    std::function<int()> saveProfile;
-  } cfgFiles;
 
   // Shorthands for the ports most code uses.
   SettingsStore& store() { return ports.store; }

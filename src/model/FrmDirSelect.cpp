@@ -7,7 +7,7 @@ namespace yfe {
 
 namespace {
 std::string DriveOf(const std::string& path) {
-  return path.size() >= 2 && DosDriveView::IsDosPath(path) ? ToLower(path.substr(0, 2)) : std::string();
+  return DosDriveView::IsDosPath(path) ? ToLower(path.substr(0, 2)) : std::string();
 }
 std::string Root(const std::string& drive) { return ToUpper(drive) + "\\"; }
 }  // namespace

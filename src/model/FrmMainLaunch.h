@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "data/DosBoxRunSettings.h"
 #include "model/Controls.h"
 
 namespace yfe {
 
 struct FrmMainLaunch {
   FrmMainLaunch();
+
+  // The run settings of the DOSBox panel as they stand, and shown from data (each control
+  // reacts as to a user's change).
+  DosBoxRunSettings RunSettings() const;
+  void ShowRunSettings(const DosBoxRunSettings& settings);
 
   // Panel 6, "Launch".
   Label lblMapList{"lblMapList", "&Maps to open:", {90, 240, 3945, 255}};
@@ -50,7 +56,7 @@ struct FrmMainLaunch {
                         "The graphics card DOSBox shows Yelto; svga_s3 has the VESA modes Yelto needs"};
   Label lblDosBoxMemory{"lblDosBoxMemory", "Memory (M&B):", {2355, 2415, 1035, 255}};
   TextBox txtDosBoxMemory{"txtDosBoxMemory", {3405, 2385, 600, 285},
-                          "The memory of the DOS machine in MB, from 1 to 63", "16"};
+                          "The memory of the DOS machine in MB, from 1 to 63", kDefaultDosBoxMemory};
   CheckBox DosBoxFullScreen{"DosBoxFullScreen", "F&ull screen", {90, 2730, 2205, 255},
                             "DOSBox starts in full screen"};
   CheckBox DosBoxCaptureMouse{"DosBoxCaptureMouse", "Capture the mouse on clic&k", {2400, 2730, 2355, 255},

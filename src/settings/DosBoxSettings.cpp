@@ -1,125 +1,52 @@
 #include "settings/DosBoxSettings.h"
 
-#include <cctype>
+#include <algorithm>
 
-#include "model/App.h"
 #include "common/TextProcs.h"
-#include "settings/DriveSettings.h"
-#include "settings/LaunchSettings.h"
 
 namespace yfe {
 
 namespace {
 
-void Changed(App& app) { app.state.SettingsChanged = 1; }
-
-void SetTable(App& app, DosDriveView::Table table) {
-  app.drives().setTable(std::move(table));
-  ShowDriveTable(app);
-  Changed(app);
+template <std::size_t N>
+std::string Offered(std::string text, const std::array<const char*, N>& choices, const char* fallback) {
+  const bool offered = std::any_of(choices.begin(), choices.end(), [&text](const char* c) { return text == c; });
+  return offered ? text : fallback;
 }
 
-std::optional<char> SelectedLetter(App& app) {
-  const auto& list = app.frmMain.DriveList;
-  if (list.selected() < 0) return std::nullopt;
-  const auto& key = list.rows()[static_cast<std::size_t>(list.selected())].key;
-  if (key.empty()) return std::nullopt;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+bool Ticked(const SettingsStore& store, const StoreKey& key, bool fallback) {
+  return WholeInt16(ReadSetting(store, key), fallback ? 1 : 0) == 1;
 }
 
 }  // namespace
 
-void AddDrive(App& app) {
-  auto table = app.drives().table();
-  char letter = 'C';
-  while (letter <= 'Z' && table.count(letter)) ++letter;
-  if (letter > 'Z') {
-    app.dialogs().MessageBox("Every drive letter from C: to Z: is in use.", "DOSBox", MsgIcon::Information,
-                             MsgButtons::OK);
-    return;
-  }
-  auto folder = app.dialogs().ChooseFolder(std::string("Folder for drive ") + letter + ":",
-                                           app.ports.env.HomeDirectory());
-  if (!folder || folder->empty()) return;
-  table[letter] = *folder;
-  SetTable(app, std::move(table));
+DosBoxSettings LoadDosBoxSettings(const SettingsStore& store) {
+  DosBoxSettings settings;
+  settings.program = ReadSetting(store, keys::DosBoxProgram);
+  settings.extraConf = ReadSetting(store, keys::DosBoxConf);
+  DosBoxRunSettings& run = settings.run;
+  const DosBoxRunSettings defaults;
+  run.core = Offered(ReadSetting(store, keys::DosBoxCore), kDosBoxCores, kDefaultDosBoxCore);
+  run.cycles = ReadSetting(store, keys::DosBoxCycles);
+  run.machine = Offered(ReadSetting(store, keys::DosBoxMachine), kDosBoxMachines, kDefaultDosBoxMachine);
+  run.memory = ReadSetting(store, keys::DosBoxMemory);
+  run.fullScreen = Ticked(store, keys::DosBoxFullScreen, defaults.fullScreen);
+  run.windowFromVideoMode = Ticked(store, keys::DosBoxWindowFromVideoMode, defaults.windowFromVideoMode);
+  run.captureMouseOnClick = Ticked(store, keys::DosBoxCaptureMouseOnClick, defaults.captureMouseOnClick);
+  return settings;
 }
 
-void ChangeDrive(App& app) {
-  auto letter = SelectedLetter(app);
-  if (!letter) return;
-  auto table = app.drives().table();
-  auto folder = app.dialogs().ChooseFolder(std::string("Folder for drive ") + *letter + ":", table[*letter].string());
-  if (!folder || folder->empty()) return;
-  table[*letter] = *folder;
-  SetTable(app, std::move(table));
-}
-
-void RemoveDrive(App& app) {
-  auto letter = SelectedLetter(app);
-  if (!letter) return;
-  auto table = app.drives().table();
-  table.erase(*letter);
-  SetTable(app, std::move(table));
-}
-
-// A letter typed in place of another: one letter from A to Z that no other drive uses.
-void RenameDrive(App& app, int index) {
-  auto table = app.drives().table();
-  if (index < 0 || index >= static_cast<int>(table.size())) return;
-  auto old = std::next(table.begin(), index);
-  std::string typed = Trim(app.frmMain.DriveList.rows()[static_cast<std::size_t>(index)].key);
-  if (typed.size() == 2 && typed[1] == ':') typed.pop_back();
-  char letter = typed.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(typed[0]))) : 0;
-  if (letter == old->first) {
-    ShowDriveTable(app);
-    return;
-  }
-  if (letter < 'A' || letter > 'Z' || table.count(letter)) {
-    ShowDriveTable(app);
-    app.dialogs().MessageBox("A drive letter is one letter from A to Z that no other drive uses.", "DOSBox",
-                             MsgIcon::Warning, MsgButtons::OK);
-    return;
-  }
-  auto folder = old->second;
-  table.erase(old);
-  table[letter] = folder;
-  SetTable(app, std::move(table));
-}
-
-
-void ShowDriveTable(App& app) {
-  auto& list = app.frmMain.DriveList;
-  list.Clear();
-  for (const auto& [letter, folder] : app.drives().table()) list.AddRow(std::string(1, letter) + ":", folder.string());
-}
-
-void LoadDosBoxSettings(App& app) {
-  auto& main = app.frmMain;
-  main.txtDosBoxProgram.setText(ReadSetting(app.store(), keys::DosBoxProgram));
-  main.txtDosBoxConf.setText(ReadSetting(app.store(), keys::DosBoxConf));
-  app.drives().setTable(LoadDriveTable(app.store(), app.ports.env.HomeDirectory()));
-  ShowDriveTable(app);
-  LoadDosBoxRunSettings(app);
-}
-
-void SaveDosBoxSettings(App& app) {
-  WriteSetting(app.store(), keys::DosBoxProgram, app.frmMain.txtDosBoxProgram.text());
-  WriteSetting(app.store(), keys::DosBoxConf, app.frmMain.txtDosBoxConf.text());
-  SaveDosBoxRunSettings(app);
-}
-
-void BrowseDosBoxProgram(App& app) {
-  auto& box = app.frmMain.txtDosBoxProgram;
-  auto chosen = app.dialogs().FileOpen({box.text(), "DOSBox Program", "All Files (*.*)|*.*", 1, 4100});
-  if (chosen) box.setText(*chosen);
-}
-
-void BrowseDosBoxConf(App& app) {
-  auto& box = app.frmMain.txtDosBoxConf;
-  auto chosen = app.dialogs().FileOpen(
-      {box.text(), "DOSBox Configuration", "DOSBox configuration (*.conf)|*.conf|All Files (*.*)|*.*", 1, 4100});
-  if (chosen) box.setText(*chosen);
+void SaveDosBoxSettings(SettingsStore& store, const DosBoxSettings& settings) {
+  const DosBoxRunSettings& run = settings.run;
+  WriteSetting(store, keys::DosBoxProgram, settings.program);
+  WriteSetting(store, keys::DosBoxConf, settings.extraConf);
+  WriteSetting(store, keys::DosBoxCore, run.core);
+  WriteSetting(store, keys::DosBoxCycles, run.cycles);
+  WriteSetting(store, keys::DosBoxMachine, run.machine);
+  WriteSetting(store, keys::DosBoxMemory, run.memory);
+  WriteSetting(store, keys::DosBoxFullScreen, run.fullScreen ? 1L : 0L);
+  WriteSetting(store, keys::DosBoxWindowFromVideoMode, run.windowFromVideoMode ? 1L : 0L);
+  WriteSetting(store, keys::DosBoxCaptureMouseOnClick, run.captureMouseOnClick ? 1L : 0L);
 }
 
 }  // namespace yfe

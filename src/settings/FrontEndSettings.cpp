@@ -32,7 +32,7 @@ bool SaveAllSettings(App& app) {
     });
   WriteSetting(store, keys::MapFiles, main.AssociateFiles.value());
   SaveDriveTable(store, app.drives().table());
-  SaveDosBoxSettings(app);
+  SaveDosBoxSettings(store, {main.txtDosBoxProgram.text(), main.txtDosBoxConf.text(), main.RunSettings()});
   return command.Finish();
 }
 

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "common/DosDriveView.h"
 #include "common/TextProcs.h"
-#include "model/App.h"
+#include "data/SettingsStore.h"
 
 namespace yfe {
 
 namespace {
-
-bool IsDosPath(const std::string& path) {
-  return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
-}
 
 std::vector<std::string> ReadList(const SettingsStore& store, const StoreKey& count, std::string (*key)(int)) {
   std::vector<std::string> entries;
@@ -30,12 +27,6 @@ void WriteList(SettingsStore& store, const StoreKey& count, std::string (*key)(i
     WriteSetting(store, keys::LaunchSection, key(static_cast<int>(i)), entries[i]);
 }
 
-void SelectEntry(ListBox& list, const std::string& text) {
-  const auto& entries = list.entries();
-  auto at = std::find(entries.begin(), entries.end(), text);
-  if (at != entries.end()) list.setListIndex(static_cast<int>(at - entries.begin()));
-}
-
 }  // namespace
 
 LaunchLists LoadLaunchLists(const SettingsStore& store) {
@@ -52,7 +43,7 @@ void StoreLaunchLists(SettingsStore& store, const LaunchLists& lists) {
 }
 
 bool SameMap(const std::string& a, const std::string& b) {
-  if (IsDosPath(a) && IsDosPath(b)) return EqualsNoCase(a, b);
+  if (DosDriveView::IsDosPath(a) && DosDriveView::IsDosPath(b)) return EqualsNoCase(a, b);
   return a == b;
 }
 
@@ -68,32 +59,6 @@ std::vector<std::string> WithRecentMaps(const std::vector<std::string>& recent,
   for (const auto& map : opened) add(map);
   for (const auto& map : recent) add(map);
   return result;
-}
-
-void LoadDosBoxRunSettings(App& app) {
-  auto& main = app.frmMain;
-  const auto& store = app.store();
-  SelectEntry(main.DosBoxCore, ReadSetting(store, keys::DosBoxCore));
-  const std::string cycles = ReadSetting(store, keys::DosBoxCycles);
-  SelectEntry(main.DosBoxCycles, cycles);
-  main.DosBoxCycles.setText(cycles);
-  SelectEntry(main.DosBoxMachine, ReadSetting(store, keys::DosBoxMachine));
-  main.txtDosBoxMemory.setText(ReadSetting(store, keys::DosBoxMemory));
-  main.DosBoxFullScreen.setValue(WholeInt16(ReadSetting(store, keys::DosBoxFullScreen), 0));
-  main.DosBoxWindowFromVideoMode.setValue(WholeInt16(ReadSetting(store, keys::DosBoxWindowFromVideoMode), 0));
-  main.DosBoxCaptureMouse.setValue(WholeInt16(ReadSetting(store, keys::DosBoxCaptureMouseOnClick), 1));
-}
-
-void SaveDosBoxRunSettings(App& app) {
-  const auto& main = app.frmMain;
-  auto& store = app.store();
-  WriteSetting(store, keys::DosBoxCore, main.DosBoxCore.text());
-  WriteSetting(store, keys::DosBoxCycles, main.DosBoxCycles.text());
-  WriteSetting(store, keys::DosBoxMachine, main.DosBoxMachine.text());
-  WriteSetting(store, keys::DosBoxMemory, main.txtDosBoxMemory.text());
-  WriteSetting(store, keys::DosBoxFullScreen, main.DosBoxFullScreen.value());
-  WriteSetting(store, keys::DosBoxWindowFromVideoMode, main.DosBoxWindowFromVideoMode.value());
-  WriteSetting(store, keys::DosBoxCaptureMouseOnClick, main.DosBoxCaptureMouse.value());
 }
 
 }  // namespace yfe

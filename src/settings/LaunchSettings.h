@@ -1,12 +1,10 @@
-// The store's section "Launch" (the maps that Run opens and the maps opened last) and the run
-// settings of the DOSBox panel in section "DOSBox".
+// The store's section "Launch": the maps that Run opens and the maps opened last.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace yfe {
 
-class App;
 class SettingsStore;
 
 // How many maps the recent list keeps.
@@ -28,10 +26,5 @@ bool SameMap(const std::string& a, const std::string& b);
 // `recent` with `opened` put in front, in their order, each map once, at most kRecentMapCount.
 std::vector<std::string> WithRecentMaps(const std::vector<std::string>& recent,
                                         const std::vector<std::string>& opened);
-
-// Reads and writes the run settings of the DOSBox panel (core, cycles, machine, memory, full
-// screen, window size, mouse capture).
-void LoadDosBoxRunSettings(App& app);
-void SaveDosBoxRunSettings(App& app);
 
 }  // namespace yfe

@@ -136,11 +136,7 @@ TEST(RealMachine, BackupFailuresNameTheBackupNotTheMap) {
   Harness h;
   h.WriteC("MAPS/HOUSE.MAP", "map");
   h.WriteC("BACKUPS/HOUSE.bak/x", "a folder where the backup file should be");
-  h.state().MapFiles = {"C:\\MAPS\\HOUSE.MAP"};
-  h.state().MapFileCount = 1;
-  h.state().BackupDir = "C:\\BACKUPS\\";
-  h.main().txtBackupExtension.setText(".bak");
-  auto failures = BackupMapFiles(*h.app);
+  auto failures = BackupMapFiles(h.drives, PlanBackups({true, "C:\\BACKUPS\\", false, ".bak"}, {"C:\\MAPS\\HOUSE.MAP"}));
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("C:\\BACKUPS\\HOUSE.bak"), std::string::npos) << failures[0];
 }

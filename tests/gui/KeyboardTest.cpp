@@ -14,7 +14,7 @@
 #include "gui/Gui.h"
 #include "gui/Widgets.h"
 #include "model/FrmEditSetting.h"
-#include "settings/DosBoxSettings.h"
+#include "app/DosBoxPanel.h"
 #include "app/ProfileCommands.h"
 #include "app/Profiles.h"
 #include "support/TestSupport.h"

@@ -18,7 +18,7 @@ TEST(RegeditAssociation, RewritesRegRegAndImportsIt) {
   Harness h;
   AppState state;
   state.FrontEndDir = "C:\\FE\\";
-  RegeditAssociation association(state, h.drives, h.launcher);
+  RegeditAssociation association(state.FrontEndDir, h.drives, h.launcher);
   h.WriteC("FE/reg.reg",
            "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.map]\r\n@=\"YELTO_MAPfile\"\r\n\r\n"
            "[HKEY_CLASSES_ROOT\\YELTO_MAPfile\\DefaultIcon]\r\n@=\"old\"\r\n");
@@ -40,7 +40,7 @@ TEST(RegeditAssociation, MissingRegRegIsImportedAllTheSameAndAFailedStartIsTold)
   Harness h;
   AppState state;
   state.FrontEndDir = "C:\\FE\\";
-  RegeditAssociation association(state, h.drives, h.launcher);
+  RegeditAssociation association(state.FrontEndDir, h.drives, h.launcher);
   EXPECT_EQ(association.AssociateMapFiles().Describe(), "");
   EXPECT_EQ(h.launcher.starts.size(), 1u);
   h.launcher.succeed = false;

@@ -19,32 +19,37 @@ TEST(PadExt, PadsToThreeCharacters) {
 class BackupsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.state().BackupDir = "C:\\BACKUPS";
-    h.main().CreateBackups.setValue(1);
+    settings.create = true;
+    settings.folder = "C:\\BACKUPS";
   }
-  void Maps(std::vector<std::string> maps) {
-    h.state().MapFileCount = static_cast<int>(maps.size());
-    h.state().MapFiles = std::move(maps);
+  void Maps(std::vector<std::string> given) { maps = std::move(given); }
+  void Numbered() { settings.numbered = true; }
+  // Plans the backups of the maps and makes them.
+  std::vector<std::string> Backups() {
+    plan = PlanBackups(settings, maps);
+    return BackupMapFiles(h.drives, plan);
   }
-  void Numbered() { h.main().BackupIncrement.setValue(1); }
   std::string Backup(const std::string& name) { return h.home.Read("dos/BACKUPS/" + name); }
   bool Exists(const std::string& name) { return std::filesystem::exists(h.driveC / "BACKUPS" / name); }
   Harness h;
+  BackupSettings settings;
+  std::vector<std::string> maps;
+  BackupPlan plan;
 };
 
 TEST_F(BackupsTest, NoMapsCopyNothingButTheFolderGetsItsBackslash) {
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
-  EXPECT_EQ(h.state().BackupDir, "C:\\BACKUPS\\");
+  EXPECT_TRUE(Backups().empty());
+  EXPECT_EQ(plan.folder, "C:\\BACKUPS\\");
   EXPECT_FALSE(std::filesystem::exists(h.driveC / "BACKUPS"));
 }
 
 TEST_F(BackupsTest, FixedExtensionReplacesAndMissingFolderIsCreated) {
   h.WriteC("MAPS/HOUSE.MAP", "new");
   Maps({"C:\\MAPS\\HOUSE.MAP"});
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("HOUSE.bak"), "new");
   h.WriteC("MAPS/HOUSE.MAP", "newer");
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("HOUSE.bak"), "newer");
 }
 
@@ -54,9 +59,9 @@ TEST_F(BackupsTest, NumberedTakesTheFirstFreeNumber) {
   h.WriteC("BACKUPS/house.003", "3");
   Numbered();
   Maps({"C:\\MAPS\\HOUSE.MAP"});
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("HOUSE.002"), "map");
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("HOUSE.004"), "map") << "house.003 counts whatever its letter case";
 }
 
@@ -69,7 +74,7 @@ TEST_F(BackupsTest, AfterNineHundredNinetyNineComesOneThousand) {
   }
   Numbered();
   Maps({"C:\\MAPS\\HOUSE.MAP"});
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("HOUSE.1000"), "map");
 }
 
@@ -77,11 +82,11 @@ TEST_F(BackupsTest, BaseIsEverythingBeforeTheLastDotAndANameWithoutDotIsUsedWhol
   h.WriteC("MAPS/MY.HOUSE.MAP", "dots");
   h.WriteC("MAPS/HOUSE", "bare");
   Maps({"C:\\MAPS\\MY.HOUSE.MAP", "C:\\MAPS\\HOUSE"});
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("MY.HOUSE.bak"), "dots");
   EXPECT_EQ(Backup("HOUSE.bak"), "bare");
   Numbered();
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("MY.HOUSE.001"), "dots");
   EXPECT_EQ(Backup("HOUSE.001"), "bare");
 }
@@ -90,10 +95,10 @@ TEST_F(BackupsTest, TwoMapsOfTheSameName) {
   h.WriteC("A/HOUSE.MAP", "first");
   h.WriteC("B/HOUSE.MAP", "second");
   Maps({"C:\\A\\HOUSE.MAP", "C:\\B\\HOUSE.MAP"});
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("HOUSE.bak"), "second");
   Numbered();
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("HOUSE.001"), "first");
   EXPECT_EQ(Backup("HOUSE.002"), "second");
 }
@@ -101,7 +106,7 @@ TEST_F(BackupsTest, TwoMapsOfTheSameName) {
 TEST_F(BackupsTest, HostMapPathIsCopiedAsGiven) {
   auto map = h.home.Write("elsewhere/castle.map", "host");
   Maps({map.string()});
-  EXPECT_TRUE(BackupMapFiles(*h.app).empty());
+  EXPECT_TRUE(Backups().empty());
   EXPECT_EQ(Backup("castle.bak"), "host");
 }
 
@@ -109,7 +114,7 @@ TEST_F(BackupsTest, FailedCopiesAreReportedAndLeaveTheOlderBackupWhole) {
   h.WriteC("MAPS/GOOD.MAP", "good");
   h.WriteC("BACKUPS/GONE.bak", "older backup");
   Maps({"C:\\MAPS\\GONE.MAP", "C:\\MAPS\\GOOD.MAP"});
-  auto failures = BackupMapFiles(*h.app);
+  auto failures = Backups();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("C:\\MAPS\\GONE.MAP"), std::string::npos) << failures[0];
   EXPECT_EQ(Backup("GONE.bak"), "older backup");
@@ -120,7 +125,7 @@ TEST_F(BackupsTest, FolderThatCannotBeCreatedIsReported) {
   h.WriteC("MAPS/HOUSE.MAP", "map");
   h.WriteC("BACKUPS", "a file where the folder should be");
   Maps({"C:\\MAPS\\HOUSE.MAP"});
-  auto failures = BackupMapFiles(*h.app);
+  auto failures = Backups();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("C:\\BACKUPS\\"), std::string::npos) << failures[0];
 }

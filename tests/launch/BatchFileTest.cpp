@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/RunCommand.h"
 #include "launch/BatchFile.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/DosBoxSettings.h"
+#include "app/DosBoxPanel.h"
 #include "settings/FrontEndSettings.h"
 #include "support/TestSupport.h"
 
@@ -25,7 +25,7 @@ TEST(DosBoxPanel, IsTheSixthCategory) {
 
 TEST(DosBoxPanel, SettingsSurviveASaveAndALoad) {
   Harness h;
-  LoadDosBoxSettings(*h.app);
+  LoadDosBoxPanel(*h.app);
   EXPECT_EQ(h.main().txtDosBoxProgram.text(), "dosbox") << "the default";
   EXPECT_EQ(RowsOf(h.main().DriveList), (Rows{{"C:", h.driveC.string()}})) << "nothing stored: ~/dos";
 
@@ -37,7 +37,7 @@ TEST(DosBoxPanel, SettingsSurviveASaveAndALoad) {
   h.drives.setTable({});
   h.main().txtDosBoxProgram.setText("");
   h.main().txtDosBoxConf.setText("");
-  LoadDosBoxSettings(*h.app);
+  LoadDosBoxPanel(*h.app);
   EXPECT_EQ(h.main().txtDosBoxProgram.text(), "/usr/games/dosbox");
   EXPECT_EQ(h.main().txtDosBoxConf.text(), "/home/ann/extra.conf");
   EXPECT_EQ(RowsOf(h.main().DriveList), (Rows{{"C:", "/srv/dos"}, {"E:", "/srv/cd"}}));

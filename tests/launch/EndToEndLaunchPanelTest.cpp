@@ -10,7 +10,6 @@
 #include "common/TextProcs.h"
 #include "launch/DosBoxRunConf.h"
 #include "launch/EndToEndSupport.h"
-#include "launch/RunPreview.h"
 #include "platform/SystemPorts.h"
 
 namespace yfe::test {
@@ -98,7 +97,6 @@ TEST(EndToEndLaunchPanel, DosBoxTakesEveryRunSettingItIsGiven) {
         s.memory = "32";
         s.fullScreen = true;
         s.windowFromVideoMode = true;
-        s.videoMode = "1024x768";
         s.captureMouseOnClick = false;
       }),
       with([](auto& s) {
@@ -108,12 +106,13 @@ TEST(EndToEndLaunchPanel, DosBoxTakesEveryRunSettingItIsGiven) {
       }),
       with([](auto& s) { s.machine = "vesa_oldvbe"; }),
       with([](auto& s) { s.machine = "svga_et4000"; }),
+      with([](auto& s) { s.machine = "svga_et3000"; }),
       with([](auto& s) { s.machine = "svga_paradise"; }),
       with([](auto& s) { s.machine = "vgaonly"; }),
   };
   Harness h;
   for (const auto& settings : cases) {
-    const std::string written = DosBoxSettingsText(settings);
+    const std::string written = DosBoxSettingsText(settings, "1024x768");
     const auto keys = KeysOf(written);
     ASSERT_FALSE(keys.empty());
     const fs::path out = h.home.path() / "out";

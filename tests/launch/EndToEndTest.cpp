@@ -10,7 +10,7 @@
 
 #include "cfg/CfgKeys.h"
 #include "launch/EndToEndSupport.h"
-#include "launch/Launch.h"
+#include "app/RunCommand.h"
 #include "platform/SystemPorts.h"
 
 namespace yfe::test {

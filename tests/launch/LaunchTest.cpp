@@ -3,8 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "launch/DosBox.h"
-#include "launch/Launch.h"
+#include "app/RunCommand.h"
 #include "support/TestSupport.h"
 
 namespace yfe::test {

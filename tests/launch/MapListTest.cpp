@@ -6,11 +6,10 @@
 #include <sstream>
 
 #include "common/TextProcs.h"
+#include "app/DosBoxPanel.h"
+#include "app/LaunchPanel.h"
+#include "app/RunCommand.h"
 #include "launch/DosBoxRunConf.h"
-#include "launch/Launch.h"
-#include "launch/MapList.h"
-#include "launch/RunPreview.h"
-#include "settings/DosBoxSettings.h"
 #include "settings/FrontEndSettings.h"
 #include "settings/LaunchSettings.h"
 #include "support/TestSupport.h"
@@ -117,10 +116,11 @@ TEST_F(MapListTest, LaunchesRememberTheirMapsAndMissingRecentMapsCannotBeChosen)
 }
 
 TEST(DosBoxRunConf, EachSettingWritesDosBoxsOwnKeyAndDefaultsWriteNothing) {
-  EXPECT_EQ(DosBoxSettingsText({}), "");
+  EXPECT_EQ(DosBoxSettingsText({}, "800x600"), "");
   struct Case {
     DosBoxRunSettings settings;
     std::string text;
+    std::string videoMode = "1024x768";
   };
   auto with = [](auto change) {
     DosBoxRunSettings settings;
@@ -141,16 +141,10 @@ TEST(DosBoxRunConf, EachSettingWritesDosBoxsOwnKeyAndDefaultsWriteNothing) {
       {with([](auto& s) { s.memory = "64"; }), ""},
       {with([](auto& s) { s.memory = "8,5"; }), ""},
       {with([](auto& s) { s.fullScreen = true; }), "[sdl]\nfullscreen=true\n"},
-      {with([](auto& s) {
-         s.windowFromVideoMode = true;
-         s.videoMode = "1024x768";
-       }),
-       "[sdl]\nwindowresolution=1024x768\noutput=opengl\n"},
-      {with([](auto& s) {
-         s.windowFromVideoMode = true;
-         s.videoMode = "";
-       }),
-       ""},
+      {with([](auto& s) { s.windowFromVideoMode = true; }), "[sdl]\nwindowresolution=1024x768\noutput=opengl\n"},
+      {with([](auto& s) { s.windowFromVideoMode = true; }), "", ""},
+      {with([](auto& s) { s.machine = "svga_et3000"; }), "[dosbox]\nmachine=svga_et3000\n"},
+      {with([](auto& s) { s.machine = "svga_s3"; }), ""},
       {with([](auto& s) { s.captureMouseOnClick = false; }), "[sdl]\nautolock=false\n"},
       {with([](auto& s) {
          s.core = "dynamic";
@@ -160,7 +154,7 @@ TEST(DosBoxRunConf, EachSettingWritesDosBoxsOwnKeyAndDefaultsWriteNothing) {
        }),
        "[sdl]\nfullscreen=true\n[dosbox]\nmemsize=63\n[cpu]\ncore=dynamic\ncycles=max\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DosBoxSettingsText(c.settings), c.text);
+  for (const auto& c : cases) EXPECT_EQ(DosBoxSettingsText(c.settings, c.videoMode), c.text);
 }
 
 TEST_F(MapListTest, DosBoxPanelSettingsStandBeforeTheAutoexecAndAreStored) {
@@ -185,7 +179,7 @@ TEST_F(MapListTest, DosBoxPanelSettingsStandBeforeTheAutoexecAndAreStored) {
   other.store->Set("DOSBox", "Core", "normal");
   other.store->Set("DOSBox", "Cycles", "25000");
   other.store->Set("DOSBox", "CaptureMouseOnClick", "0");
-  LoadDosBoxSettings(*other.app);
+  LoadDosBoxPanel(*other.app);
   EXPECT_EQ(other.main().DosBoxCore.text(), "normal");
   EXPECT_EQ(other.main().DosBoxCycles.text(), "25000");
   EXPECT_EQ(other.main().DosBoxCaptureMouse.value(), 0);

@@ -1,10 +1,10 @@
-#include "launch/MapList.h"
+#include "app/LaunchPanel.h"
 
 #include <algorithm>
 
+#include "app/RunInputs.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
-#include "launch/Launch.h"
 #include "launch/RunPreview.h"
 #include "model/App.h"
 #include "settings/LaunchSettings.h"
@@ -13,6 +13,8 @@
 namespace yfe {
 
 namespace {
+
+constexpr std::size_t kLaunchPanel = 6;
 
 bool IsMapName(const std::string& path) {
   return path.size() >= 4 && EqualsNoCase(std::string_view(path).substr(path.size() - 4), ".map");
@@ -54,7 +56,7 @@ void AddToList(App& app, const std::vector<std::string>& maps) {
 
 // A path as the Launch panel keeps it: a DOS path on a mapped drive, else an absolute host path.
 std::string ListForm(App& app, const std::string& path) {
-  if (path.size() >= 2 && path[1] == ':') return path;
+  if (DosDriveView::IsDosPath(path)) return path;
   std::filesystem::path host(path);
   if (host.is_relative()) host = std::filesystem::path(app.ports.env.CurrentDirectory()) / host;
   host = host.lexically_normal();
@@ -63,19 +65,6 @@ std::string ListForm(App& app, const std::string& path) {
 }
 
 }  // namespace
-
-RunMapsFromList::RunMapsFromList(App& app)
-    : app_(app), used_(app.frmMain.MapList.count() > 0), files_(app.state.MapFiles), count_(app.state.MapFileCount) {
-  if (!used_) return;
-  app.state.MapFiles = app.frmMain.MapList.entries();
-  app.state.MapFileCount = app.frmMain.MapList.count();
-}
-
-RunMapsFromList::~RunMapsFromList() {
-  if (!used_) return;
-  app_.state.MapFiles = std::move(files_);
-  app_.state.MapFileCount = count_;
-}
 
 void LoadLaunchPanel(App& app) {
   auto& list = app.frmMain.MapList;
@@ -148,15 +137,14 @@ void ChooseRecentMap(App& app) {
 
 void CopyRunPreview(App& app) {
   auto& main = app.frmMain;
-  main.txtRunPreview.setText(RunPreview(app, PreviewRunFolder(app)));
+  main.txtRunPreview.setText(RunPreview(app, PreviewRunFolder(app.state.TempDir)));
   if (main.copyText) main.copyText(main.txtRunPreview.text());
 }
 
-void RememberLaunchedMaps(App& app) {
-  const auto& state = app.state;
-  if (state.MapFileCount < 1) return;
+void RememberLaunchedMaps(App& app, const std::vector<std::string>& maps) {
+  if (maps.empty()) return;
   std::vector<std::string> opened;
-  for (const auto& map : state.MapFiles) opened.push_back(ListForm(app, map));
+  for (const auto& map : maps) opened.push_back(ListForm(app, map));
   StoreCommand command(app);
   LaunchLists lists = LoadLaunchLists(app.store());
   lists.recent = WithRecentMaps(lists.recent, opened);
@@ -165,9 +153,17 @@ void RememberLaunchedMaps(App& app) {
   ShowRecentMaps(app);
 }
 
-void RunWithMapList(App& app) {
-  RunMapsFromList maps(app);
-  RunYelto(app);
+std::string RunPreview(const App& app, const std::string& folder) {
+  return RunPreviewText(PlanRun(RunInputsOf(app, RunMaps(app))), folder);
 }
+
+void UpdateRunPreview(App& app) {
+  auto& main = app.frmMain;
+  main.tmrRunPreview.setEnabled(false);
+  if (!main.OptionBox[kLaunchPanel].visible()) return;
+  main.txtRunPreview.setText(RunPreview(app, PreviewRunFolder(app.state.TempDir)));
+}
+
+void ScheduleRunPreview(App& app) { app.frmMain.tmrRunPreview.setEnabled(true); }
 
 }  // namespace yfe
