@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/App.h"
-#include "model/TempFolder.h"
+#include "common/TempDir.h"
 #include "settings/DosBoxSettings.h"
 #include "app/CommandLine.h"
 #include "launch/MapHeader.h"
@@ -45,7 +45,7 @@ std::string DirectoryPart(std::string path) {
 }
 
 void SetTempDir(App& app) {
-  IgnoreOutcome(EnsureTempDir(app), "the launch and the texture list say why when they need the folder");
+  IgnoreOutcome(FindTempDir(app.ports.env, app.state.TempDir), "the launch and the texture list say why when they need the folder");
 }
 
 void SetMapFiles(App& app) {

@@ -2,6 +2,9 @@
 // changes, whoever changed it. The application object's constructor lives here so that no App
 // exists without its reactions.
 #include "app/Closing.h"
+#include "app/TextureBrowsing.h"
+#include "app/TextureSourceDrop.h"
+#include "app/TextureSources.h"
 #include "cfg/OtherSettings.h"
 #include "launch/Launch.h"
 #include "launch/MapList.h"
@@ -10,8 +13,6 @@
 #include "settings/DosBoxSettings.h"
 #include "settings/ProfileCommands.h"
 #include "settings/Profiles.h"
-#include "textures/TextureBrowser.h"
-#include "textures/Textures.h"
 
 namespace yfe {
 

@@ -6,7 +6,7 @@
 #include "launch/RunDrives.h"
 #include "launch/RunPreview.h"
 #include "model/App.h"
-#include "model/TempFolder.h"
+#include "common/TempDir.h"
 
 namespace yfe {
 
@@ -81,7 +81,7 @@ int StartDosBox(App& app, const RunDrives& drives, const std::string& batchText)
     return -1;
   }
   if (app.state.TempDir.empty()) {
-    Outcome temp = EnsureTempDir(app);
+    Outcome temp = FindTempDir(app.ports.env, app.state.TempDir);
     if (!temp) {
       Tell(app, "There is no folder for the files of the run:\r\n" + temp.Describe() + "\r\n\r\nYelto was not started.");
       return -1;
