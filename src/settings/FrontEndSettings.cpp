@@ -4,33 +4,48 @@
 #include "common/TextProcs.h"
 #include "settings/DosBoxSettings.h"
 #include "settings/DriveSettings.h"
+#include "settings/FrontEndStore.h"
 #include "settings/StoreFailure.h"
 
 namespace yfe {
 
+namespace {
+
+// The front end's settings as the main window's controls hold them.
+FrontEndSettings WindowSettings(App& app) {
+  const FrmMain& main = app.frmMain;
+  FrontEndSettings settings;
+  settings.CreateBackups = main.CreateBackups.value();
+  settings.BackupsDir = main.txtBackupLocation.text();
+  settings.BackupIncrement = main.BackupIncrement.value();
+  settings.CommandLine = main.txtCommandline.text();
+  settings.EditorDir = app.state.EditorDir;
+  settings.LoadDriver = main.LoadDriver.value();
+  settings.Driver = main.txtDriver.text();
+  settings.UseProfiles = main.UseProfiles.value();
+  settings.MapFiles = main.AssociateFiles.value();
+  return settings;
+}
+
+}  // namespace
+
 bool SaveAllSettings(App& app) {
   auto& store = app.store();
-  auto& main = app.frmMain;
   StoreCommand command(app);
-  WriteSetting(store, keys::CreateBackups, main.CreateBackups.value());
-  WriteSetting(store, keys::BackupsDir, main.txtBackupLocation.text());
-  WriteSetting(store, keys::BackupIncrement, main.BackupIncrement.value());
-  WriteSetting(store, keys::CommandLine, main.txtCommandline.text());
-  WriteSetting(store, keys::EditorDir, app.state.EditorDir);
-  WriteSetting(store, keys::LoadDriver, main.LoadDriver.value());
-  WriteSetting(store, keys::Driver, main.txtDriver.text());
-  WriteSetting(store, keys::UseProfiles, main.UseProfiles.value());
+  const FrontEndSettings settings = WindowSettings(app);
+  // Read before the save replaces it, so the association is removed only once.
+  const bool wasAssociated = AssociationStored(store);
+  SaveFrontEndSettings(store, settings);
   WriteSetting(store, keys::DefaultProfile, app.state.DefaultProfileIndex);
   // The desktop's tools may take a while: the association is made in the background where the
   // platform can, and a failure is told when it is known.
-  bool associate = main.AssociateFiles.value() == 1;
-  if (associate || ToInt16(LeadingNumber(ReadSetting(store, keys::MapFiles, "0"))) == 1)
+  bool associate = settings.MapFiles == 1;
+  if (associate || wasAssociated)
     app.ports.association.ApplyInBackground(associate, [&app](Outcome associated) {
       if (!associated)
         app.dialogs().MessageBox(JoinCrLf({associated.what(), associated.reason()}), "Yelto_fe", MsgIcon::Warning,
                                  MsgButtons::OK);
     });
-  WriteSetting(store, keys::MapFiles, main.AssociateFiles.value());
   SaveDriveTable(store, app.drives().table());
   SaveDosBoxSettings(app);
   return command.Finish();
