@@ -123,7 +123,7 @@ struct Bench {
   }
 
   // The names alone: the WAD's directory read and ordered as the list orders names.
-  yfe::CatalogBuild Names() { return yfe::BuildTextureCatalog(app, wad); }
+  yfe::CatalogBuild Names() { return yfe::BuildTextureCatalog(drives, app.frmMain.GameEngine.text(), wad); }
 
   // What opening the browser does, as BrowseTextures does it; without pictures for names only.
   yfe::FrmTextureBrowser::Contents Contents(bool pictures) {

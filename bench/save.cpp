@@ -20,7 +20,7 @@
 #include "platform/BackgroundAssociation.h"
 #include "platform/FreedesktopAssociation.h"
 #include "platform/QtSettingsStore.h"
-#include "settings/FrontEndSettings.h"
+#include "app/SaveAllSettings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "model/App.h"
 #include "app/CfgFiles.h"
 #include "app/RunCommand.h"
-#include "settings/FrontEndSettings.h"
-#include "settings/StoreFailure.h"
+#include "app/SaveAllSettings.h"
+#include "app/StoreFailure.h"
 
 namespace yfe {
 

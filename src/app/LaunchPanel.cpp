@@ -8,7 +8,7 @@
 #include "launch/RunPreview.h"
 #include "model/App.h"
 #include "settings/LaunchSettings.h"
-#include "settings/StoreFailure.h"
+#include "app/StoreFailure.h"
 
 namespace yfe {
 

@@ -9,9 +9,9 @@
 #include "common/TextProcs.h"
 #include "model/App.h"
 #include "model/FrmNewProfile.h"
-#include "settings/FrontEndSettings.h"
+#include "app/SaveAllSettings.h"
 #include "settings/ProfileStore.h"
-#include "settings/StoreFailure.h"
+#include "app/StoreFailure.h"
 
 namespace yfe {
 

@@ -9,8 +9,8 @@
 #include "launch/RunDrives.h"
 #include "launch/StartRun.h"
 #include "model/App.h"
-#include "model/TempFolder.h"
-#include "settings/FrontEndSettings.h"
+#include "common/TempDir.h"
+#include "app/SaveAllSettings.h"
 
 namespace yfe {
 
@@ -138,7 +138,7 @@ int Launch(App& app, const RunPlan& plan, const std::vector<std::string>& maps) 
   RunPorts ports{app.drives(), app.ports.launcher, app.ports.waiter,
                  [&app](const std::vector<std::string>& failures) { return GoOnDespiteBackups(app, failures); },
                  [&app](std::string& folder) {
-                   Outcome made = EnsureTempDir(app);
+                   Outcome made = FindTempDir(app.ports.env, app.state.TempDir);
                    folder = app.state.TempDir;
                    return made;
                  }};

@@ -1,10 +1,9 @@
 #include "app/Startup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "model/App.h"
-#include "model/TempFolder.h"
+#include "common/TempDir.h"
 #include "app/DosBoxPanel.h"
 #include "app/LaunchPanel.h"
 #include "app/RunCommand.h"
@@ -15,6 +14,7 @@
 #include "common/TextProcs.h"
 #include "app/ProfileIndexes.h"
 #include "app/Profiles.h"
+#include "settings/FrontEndStore.h"
 
 namespace yfe {
 
@@ -24,11 +24,6 @@ constexpr const char* kInitError = "Initialization Error";
 
 void InitError(App& app, const std::vector<std::string>& lines, MsgIcon icon) {
   app.dialogs().MessageBox(JoinCrLf(lines), kInitError, icon, MsgButtons::OK);
-}
-
-// A stored number as a whole number of twips (no 16-bit limit: screens are wider than that).
-int Twips(const std::string& text) {
-  return static_cast<int>(std::clamp(std::round(LeadingNumber(text)), -1.0e9, 1.0e9));
 }
 
 bool EndsWithSeparator(const std::string& path) {
@@ -42,7 +37,8 @@ std::string DirectoryPart(std::string path) {
 }
 
 void SetTempDir(App& app) {
-  IgnoreOutcome(EnsureTempDir(app), "the launch and the texture list say why when they need the folder");
+  IgnoreOutcome(FindTempDir(app.ports.env, app.state.TempDir),
+                "the launch and the texture list say why when they need the folder");
 }
 
 void SetMapFiles(App& app) {
@@ -54,9 +50,9 @@ void SetMapFiles(App& app) {
 
 // Finds the editor, asking for its folder until Yelto.exe is there. False when the user
 // cancelled the search.
-bool FindEditor(App& app) {
+bool FindEditor(App& app, const FrontEndSettings& stored) {
   auto& state = app.state;
-  state.EditorPath = ReadSetting(app.store(), keys::CommandLine);
+  state.EditorPath = stored.CommandLine;
   app.frmMain.txtCommandline.setText(state.EditorPath);
   state.EditorDir = DirectoryPart(state.EditorPath);
   while (!FileExists(app.drives(), state.EditorPath)) {
@@ -71,24 +67,24 @@ bool FindEditor(App& app) {
 }
 
 // The front end's own folder: the stored one, else the folder of the program's own file.
-void SetFrontEndDir(App& app) {
+void SetFrontEndDir(App& app, const FrontEndSettings& stored) {
   std::string program = app.ports.env.ProgramPath();
   std::string own = program.empty() ? app.ports.env.CurrentDirectory() : DirectoryPart(program);
-  std::string dir = ReadSetting(app.store(), keys::FrontEndDir, own);
+  std::string dir = stored.FrontEndDir.value_or(own);
   if (!EndsWithSeparator(dir)) dir += "\\";
   app.state.FrontEndDir = dir;
 }
 
-void ReadFrontEndSettings(App& app) {
+void ShowFrontEndSettings(App& app, const FrontEndSettings& stored) {
   auto& main = app.frmMain;
   // The order matters: ticking CreateBackups enables BackupIncrement, whose tick then disables
   // the extension box again.
-  main.CreateBackups.setValue(ToInt16(LeadingNumber(ReadSetting(app.store(), keys::CreateBackups))));
-  main.BackupIncrement.setValue(ToInt16(LeadingNumber(ReadSetting(app.store(), keys::BackupIncrement))));
-  app.state.BackupDir = ReadSetting(app.store(), keys::BackupsDir, app.state.EditorDir + "Maps\\Backups\\");
+  main.CreateBackups.setValue(stored.CreateBackups);
+  main.BackupIncrement.setValue(stored.BackupIncrement);
+  app.state.BackupDir = stored.BackupsDir.value_or(app.state.EditorDir + "Maps\\Backups\\");
   main.txtBackupLocation.setText(app.state.BackupDir);
-  main.txtDriver.setText(ReadSetting(app.store(), keys::Driver));
-  main.LoadDriver.setValue(ToInt16(LeadingNumber(ReadSetting(app.store(), keys::LoadDriver))));
+  main.txtDriver.setText(stored.Driver);
+  main.LoadDriver.setValue(stored.LoadDriver);
 }
 
 void FillProfileList(App& app) {
@@ -154,10 +150,10 @@ StartupOutcome EndWithoutWindow(App& app) {
   return StartupOutcome::Ended;
 }
 
-void ShowMainWindow(App& app) {
+void ShowMainWindow(App& app, const FrontEndSettings& stored) {
   auto& main = app.frmMain;
-  int top = Twips(ReadSetting(app.store(), keys::WindowTop));
-  int left = Twips(ReadSetting(app.store(), keys::WindowLeft));
+  int top = stored.WindowTop;
+  int left = stored.WindowLeft;
   app.state.ScreenHeight = app.ports.env.ScreenHeightTwips();
   main.SetGeometry(left, top, 6540, 4725);
   int panels = std::min(main.listView.count(), static_cast<int>(main.OptionBox.size()));
@@ -169,7 +165,7 @@ void ShowMainWindow(App& app) {
   main.listView.setListIndex(0);
   main.TextureSourceList.setListIndex(0);
   main.cmdProfiles.setPressed(false);
-  main.AssociateFiles.setValue(ToInt16(LeadingNumber(ReadSetting(app.store(), keys::MapFiles))));
+  main.AssociateFiles.setValue(stored.MapFiles);
   LoadLaunchPanel(app);
   app.frmSplash.Hide();
   main.Show();
@@ -187,15 +183,17 @@ StartupOutcome RunStartup(App& app) {
   state.ProfileMenuOpen = 0;
   SetTempDir(app);
   SetMapFiles(app);
-  if (!FindEditor(app)) {
+  // The front end's settings as they are now; the editor search below writes only its own key.
+  const FrontEndSettings stored = LoadFrontEndSettings(app.store());
+  if (!FindEditor(app, stored)) {
     state.SettingsChanged = 0;
     return EndWithoutWindow(app);
   }
-  SetFrontEndDir(app);
-  ReadFrontEndSettings(app);
+  SetFrontEndDir(app, stored);
+  ShowFrontEndSettings(app, stored);
   FillProfileList(app);
   SelectDefaultProfile(app);
-  app.frmMain.UseProfiles.setValue(WholeInt16(ReadSetting(app.store(), keys::UseProfiles), 1));
+  app.frmMain.UseProfiles.setValue(stored.UseProfiles);
   ChooseCfgName(app);
   ReadChosenCfg(app);
   if (state.MapFileCount >= 1) {
@@ -206,7 +204,7 @@ StartupOutcome RunStartup(App& app) {
     state.SettingsChanged = 0;
     return EndWithoutWindow(app);
   }
-  ShowMainWindow(app);
+  ShowMainWindow(app, stored);
   return StartupOutcome::Interactive;
 }
 

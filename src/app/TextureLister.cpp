@@ -1,7 +1,7 @@
 #include "app/TextureLister.h"
 
-#include "model/App.h"
-#include "model/NullPorts.h"
+#include "app/TextureNotices.h"
+#include "common/NameOrder.h"
 #include "common/TextProcs.h"
 #include "settings/DriveSettings.h"
 #include "textures/Textures.h"
@@ -14,23 +14,13 @@ constexpr const char* kUsage =
     "usage: yelto_fe --list-textures SOURCE [--game \"Quake\"|\"Quake 2\"]\n"
     "       yelto_fe --list-textures [--game \"Quake\"|\"Quake 2\"] -- SOURCE\n";
 
-// Message boxes become lines on standard error; every other dialog is declined.
-class ConsoleDialogs : public Dialogs {
- public:
-  explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
-  MsgResult MessageBox(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons,
-                       MsgKeys = {}) override {
-    err_ << "yelto_fe: " << (title == "Yelto_fe" ? "" : title + " ") << text << '\n';
-    if (text != kListFullMessage) failed = true;
-    return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
-  }
-  std::optional<std::string> FileOpen(const FileOpenRequest&) override { return std::nullopt; }
-  void ShowModal(FormModel& form) override { form.Hide(); }
-  bool failed = false;
-
- private:
-  std::ostream& err_;
-};
+// A notice becomes a line on standard error, as its message box would read; true when it tells
+// of a failure.
+bool TellNotice(const TextureNotice& notice, std::ostream& err) {
+  NoticeMessage message = TextureNoticeMessage(notice);
+  err << "yelto_fe: " << (message.title == "Yelto_fe" ? "" : message.title + " ") << message.text << '\n';
+  return notice.kind != TextureNotice::ListFull;
+}
 
 struct Command {
   std::string source, game;
@@ -76,29 +66,24 @@ int ListTextures(const std::vector<std::string>& arguments, SettingsStore& store
     err << "yelto_fe: no such file or folder: " << command.source << '\n';
     return 1;
   }
-  ConsoleDialogs dialogs(err);
-  NoLauncher launcher("not available while listing textures");
-  NoWaiter waiter;
-  NoEvents events;
-  NoAssociation association("not available while listing textures");
-  App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
-  // The names come from the readers in memory: no list file is written or read.
-  app.state.ReadNamesInMemory = true;
-  app.state.TempDir = env.TempDirectory() + "/";
-  ListBox& game = app.frmMain.GameEngine;
-  for (int i = 0; i < game.count(); ++i)
-    if (game.entry(i) == command.game) game.setListIndex(i);
-
-  // What a click on the source in the window runs.
+  // What a click on the source in the window lists; the names come from the readers in memory:
+  // no list file is written or read.
+  std::string tempDir = env.TempDirectory() + "/";
+  TextureReading reading{drives, env, command.game, true, tempDir, {}, {}};
   std::string wname = command.source;
-  RefreshResult refreshed = RefreshTextureList(app, wname);
+  RefreshResult refreshed = ListSourceTextures(reading, wname);
+  bool failed = false;
+  for (const TextureNotice& notice : refreshed.notices) failed = TellNotice(notice, err) || failed;
   if (!refreshed.ok()) err << "yelto_fe: " << refreshed.reason << '\n';
 
+  // In the order of the window's sorted list.
+  std::vector<std::string> names = refreshed.names.value_or(std::vector<std::string>{});
+  SortNames(names);
   std::string text;
-  for (const std::string& name : app.frmMain.TextureName.entries()) text.append(name).push_back('\n');
+  for (const std::string& name : names) text.append(name).push_back('\n');
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.flush();
-  return refreshed.ok() && !dialogs.failed && out ? 0 : 1;
+  return refreshed.ok() && !failed && out ? 0 : 1;
 }
 
 }  // namespace yfe

@@ -9,9 +9,10 @@
 #include "app/ProfileCommands.h"
 #include "app/Profiles.h"
 #include "app/RunCommand.h"
+#include "app/TextureBrowsing.h"
+#include "app/TextureSourceDrop.h"
+#include "app/TextureSources.h"
 #include "model/App.h"
-#include "textures/TextureBrowser.h"
-#include "textures/Textures.h"
 
 namespace yfe {
 

@@ -1,5 +1,10 @@
 #include "data/SettingsStore.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/TextProcs.h"
+
 namespace yfe {
 
 std::string ReadSetting(const SettingsStore& store, const std::string& section, const std::string& key,
@@ -36,6 +41,27 @@ void WriteSetting(SettingsStore& store, const StoreKey& key, const std::string& 
 
 void WriteSetting(SettingsStore& store, const StoreKey& key, long value) {
   store.Set(key.section, key.key, std::to_string(value));
+}
+
+std::optional<std::string> ReadStored(const SettingsStore& store, const StoreKey& key) {
+  return store.Get(key.section, key.key);
+}
+
+int ReadNumber(const SettingsStore& store, const StoreKey& key) { return ReadNumber(store, key, key.defaultValue); }
+
+int ReadNumber(const SettingsStore& store, const StoreKey& key, const std::string& defaultValue) {
+  const std::string text = ReadSetting(store, key, defaultValue);
+  switch (key.type) {
+    case StoreType::WholeNumber:
+      return WholeInt16(text, WholeInt16(defaultValue));
+    case StoreType::Number:
+      // No 16-bit limit: screens are wider than that in twips.
+      return static_cast<int>(std::clamp(std::round(LeadingNumber(text)), -1.0e9, 1.0e9));
+    case StoreType::Flag:
+    case StoreType::Text:
+      break;
+  }
+  return ToInt16(LeadingNumber(text));
 }
 
 int RemoveProfileSection(SettingsStore& store, const std::string& section, const std::string& name) noexcept {

@@ -75,6 +75,13 @@ std::string ReadSetting(const SettingsStore& store, const StoreKey& key, const s
 void WriteSetting(SettingsStore& store, const StoreKey& key, const std::string& value);
 void WriteSetting(SettingsStore& store, const StoreKey& key, long value);
 
+// The stored text of a key, or nothing when the store lacks it.
+std::optional<std::string> ReadStored(const SettingsStore& store, const StoreKey& key);
+// The value of a key of a number type (Flag, WholeNumber, Number), read as its type says; its
+// default when the key is missing, unless the caller gives another.
+int ReadNumber(const SettingsStore& store, const StoreKey& key);
+int ReadNumber(const SettingsStore& store, const StoreKey& key, const std::string& defaultValue);
+
 // Deletes the section `section` + "\" + `name`: 0 when done, -1 on any failure.
 [[nodiscard]] int RemoveProfileSection(SettingsStore& store, const std::string& section, const std::string& name) noexcept;
 

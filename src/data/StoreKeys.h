@@ -1,6 +1,7 @@
-// Every section and key of the settings store, with the default a read gives when the key is
-// missing. Keys of the numbered profile sections ("Profiles\3") take the section from
-// ProfileSection. New settings get a new key here, never a new meaning for an old one.
+// Every section and key of the settings store, with the type of its value and the default a
+// read gives when the key is missing. Keys of the numbered profile sections ("Profiles\3") take
+// the section from ProfileSection. New settings get a new key here, never a new meaning for an
+// old one.
 #pragma once
 #include <string>
 
@@ -8,28 +9,38 @@
 
 namespace yfe {
 
+// How a stored text is read as a value. The store holds texts; numbers are their decimal text.
+enum class StoreType {
+  Text,         // the text as it stands
+  Flag,         // a check box's state (0 or 1): the text's leading number, rounded into 16 bits;
+                // a text without one reads as 0
+  WholeNumber,  // the whole text as a 16-bit integer; a text that is none reads as the default
+  Number,       // the text's leading number rounded to a whole number (twips); none reads as 0
+};
+
 struct StoreKey {
   const char* section;
   const char* key;
   const char* defaultValue;  // the text a read gives when the key is missing
+  StoreType type = StoreType::Text;
 };
 
 namespace keys {
-// The front end's own settings.
-inline constexpr StoreKey CommandLine{"Init", "CommandLine", "C:\\Yelto\\Yelto.exe"};
-inline constexpr StoreKey FrontEndDir{"Init", "Yelto_feDir", ""};  // default: the program's folder
-inline constexpr StoreKey EditorDir{"Init", "YeltoDir", ""};
-inline constexpr StoreKey CreateBackups{"Init", "CreateBackups", ""};
-inline constexpr StoreKey BackupIncrement{"Init", "BackupIncrement", ""};
-inline constexpr StoreKey BackupsDir{"Init", "BackupsDir", ""};  // default: the editor's Maps\Backups\ .
-inline constexpr StoreKey LoadDriver{"Init", "LoadDriver", ""};
-inline constexpr StoreKey Driver{"Init", "Driver", ""};
-inline constexpr StoreKey UseProfiles{"Init", "UseProfiles", "1"};
+// The front end's own settings (data/FrontEndSettings.h).
+inline constexpr StoreKey CommandLine{"Init", "CommandLine", "C:\\Yelto\\Yelto.exe", StoreType::Text};
+inline constexpr StoreKey FrontEndDir{"Init", "Yelto_feDir", "", StoreType::Text};  // default: the program's folder
+inline constexpr StoreKey EditorDir{"Init", "YeltoDir", "", StoreType::Text};
+inline constexpr StoreKey CreateBackups{"Init", "CreateBackups", "", StoreType::Flag};
+inline constexpr StoreKey BackupIncrement{"Init", "BackupIncrement", "", StoreType::Flag};
+inline constexpr StoreKey BackupsDir{"Init", "BackupsDir", "", StoreType::Text};  // default: the editor's Maps\Backups\ .
+inline constexpr StoreKey LoadDriver{"Init", "LoadDriver", "", StoreType::Flag};
+inline constexpr StoreKey Driver{"Init", "Driver", "", StoreType::Text};
+inline constexpr StoreKey UseProfiles{"Init", "UseProfiles", "1", StoreType::WholeNumber};
 // Read as 1 at start-up (associate unless told otherwise) and as 0 when saving (remove the
 // association only when it was made).
-inline constexpr StoreKey MapFiles{"Init", "MAPFiles", "1"};
-inline constexpr StoreKey WindowTop{"Init", "Int_Y", "870"};
-inline constexpr StoreKey WindowLeft{"Init", "Int_X", "2625"};
+inline constexpr StoreKey MapFiles{"Init", "MAPFiles", "1", StoreType::Flag};
+inline constexpr StoreKey WindowTop{"Init", "Int_Y", "870", StoreType::Number};
+inline constexpr StoreKey WindowLeft{"Init", "Int_X", "2625", StoreType::Number};
 
 // Profiles: the count and the default, and in each "Profiles\N" section the display name and
 // the CFG file's base name.

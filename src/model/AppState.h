@@ -10,9 +10,6 @@ struct AppState {
   std::string EditorDir;    // its folder, ending with a separator
   std::string FrontEndDir;  // the front end's own support folder, ending with a backslash
   std::string TempDir;      // the system's temporary folder, ending with a separator
-  // Set by the command-line lister: the readers hand the names over in memory instead of
-  // through the list file in TempDir, which only the window needs.
-  bool ReadNamesInMemory = false;
 
   std::vector<std::string> MapFiles;  // map paths from the command line, in order
   int MapFileCount = -1;              // -1 when the command line is empty

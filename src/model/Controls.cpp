@@ -1,60 +1,22 @@
 #include "model/Controls.h"
 
+#include "common/NameOrder.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace yfe {
 
 namespace {
-// A sorted list orders its entries alphabetically without regard to letter case; entries that
-// differ only in case keep their byte order. One pass over the common prefix.
-bool SortedLess(const std::string& a, const std::string& b) {
-  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
-  std::size_t n = std::min(a.size(), b.size());
-  int byteOrder = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x == y) continue;
-    unsigned char lx = lower(x), ly = lower(y);
-    if (lx != ly) return lx < ly;
-    if (byteOrder == 0) byteOrder = x < y ? -1 : 1;
-  }
-  if (a.size() != b.size()) return a.size() < b.size();
-  return byteOrder < 0;
-}
+// A sorted list orders its entries as NameSortsBefore does.
+bool SortedLess(const std::string& a, const std::string& b) { return NameSortsBefore(a, b); }
 
-// SortedLess on a whole list. Each entry is first ranked by a key of its first 8 bytes, in lower
-// case, packed big-endian and padded with zero bytes: a key that differs orders as SortedLess
-// does (a lower byte first; a shorter text, padded, first), so only entries with equal keys are
-// compared in full. Sorting the small keys rather than the texts is several times faster.
-void SortEntries(std::vector<std::string>& entries) {
-  struct Keyed {
-    std::uint64_t key;
-    std::string* entry;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(entries.size());
-  for (std::string& entry : entries) keyed.push_back({ListBox::SortKey(entry), &entry});
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.key != b.key ? a.key < b.key : SortedLess(*a.entry, *b.entry);
-  });
-  std::vector<std::string> sorted;
-  sorted.reserve(entries.size());
-  for (const Keyed& k : keyed) sorted.push_back(std::move(*k.entry));
-  entries = std::move(sorted);
-}
+void SortEntries(std::vector<std::string>& entries) { SortNames(entries); }
 }  // namespace
 
 bool ListBox::SortsBefore(const std::string& a, const std::string& b) { return SortedLess(a, b); }
 
-std::uint64_t ListBox::SortKey(const std::string& entry) {
-  std::uint64_t key = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    unsigned char c = i < entry.size() ? static_cast<unsigned char>(entry[i]) : 0;
-    key = key << 8 | (c >= 'A' && c <= 'Z' ? c + 32 : c);
-  }
-  return key;
-}
+std::uint64_t ListBox::SortKey(const std::string& entry) { return NameSortKey(entry); }
 
 void ListBox::setListIndex(int index) {
   if (index < -1 || index >= count()) return;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "model/App.h"
 #include "common/DosDriveView.h"
 #include "common/TextProcs.h"
 #include "textures/Textures.h"
@@ -29,11 +28,14 @@ std::string Below(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-DirWalk::DirWalk(App& app, std::string rootText, fs::path rootHost) : app_(app), rootText_(std::move(rootText)) {
+DirWalk::DirWalk(std::string rootText, fs::path rootHost) : rootText_(std::move(rootText)) {
   path_.push_back({FolderText(rootText_), std::move(rootHost), std::nullopt});
 }
 
-void DirWalk::Run() { DirDiver(); }
+std::optional<TextureNotice> DirWalk::Run() {
+  DirDiver();
+  return std::move(abandoned_);
+}
 
 int DirWalk::DirDiver() {
   Listing listing;
@@ -105,8 +107,8 @@ bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
   }
   if (dir) ::closedir(dir);
   if (ec) {
-    app_.dialogs().MessageBox("Cannot read the folder " + ShownFolder(folder) + ": " + ec.message(), "Yelto_fe",
-                              MsgIcon::None, MsgButtons::OK);
+    abandoned_ = TextureNotice{TextureNotice::FolderUnreadable,
+                               "Cannot read the folder " + ShownFolder(folder) + ": " + ec.message()};
     return false;
   }
   std::sort(folders.begin(), folders.end());
@@ -136,8 +138,8 @@ bool DirWalk::OnCurrentPath(const fs::path& folder) {
 }
 
 bool DirWalk::AddName(std::string name) {
-  if (names_.size() >= static_cast<std::size_t>(ListBox::kCapacity)) {
-    app_.dialogs().MessageBox(kListFullMessage, "Yelto_fe", MsgIcon::None, MsgButtons::OK);
+  if (names_.size() >= kMostTextureNames) {
+    abandoned_ = TextureNotice{TextureNotice::ListFull, {}};
     return false;
   }
   names_.push_back(std::move(name));

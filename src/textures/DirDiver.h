@@ -1,23 +1,25 @@
-// The walk of a folder tree of Quake 2 texture files (.WAL) that fills TextureName.
+// The walk of a folder tree of Quake 2 texture files (.WAL): the names of the default texture's
+// list, relative to the root.
 #pragma once
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace yfe {
+#include "textures/Textures.h"
 
-class App;
+namespace yfe {
 
 class DirWalk {
  public:
   // `rootText` is the walk's root as the refresh computed it, ending with a backslash, and
   // `rootHost` the host folder it names.
-  DirWalk(App& app, std::string rootText, std::filesystem::path rootHost);
+  DirWalk(std::string rootText, std::filesystem::path rootHost);
 
   // Walks the whole tree. The names gathered so far stay when the walk is abandoned: because
-  // the list is full, or because a folder could not be read (the reason is shown to the user).
-  void Run();
+  // the list is full, or because a folder could not be read; the notice says which. Nothing
+  // when the whole tree was walked.
+  [[nodiscard]] std::optional<TextureNotice> Run();
   std::vector<std::string>& names() { return names_; }
   // Keeps the host file of each name too (the texture browser reads them); off by default, as
   // the refresh needs the names alone.
@@ -44,12 +46,12 @@ class DirWalk {
   std::string ShownFolder(const Folder& folder) const;
   bool AddName(std::string name);
 
-  App& app_;
   std::string rootText_;
   std::vector<Folder> path_;  // the folders from the root down to the one being walked
   std::vector<std::string> names_;
   bool recordFiles_ = false;
   std::vector<std::filesystem::path> files_;
+  std::optional<TextureNotice> abandoned_;
 };
 
 }  // namespace yfe

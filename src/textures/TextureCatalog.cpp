@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/NameOrder.h"
 #include "common/TextProcs.h"
-#include "model/App.h"
 #include "textures/Archives.h"
 #include "textures/DirDiver.h"
 #include "textures/Textures.h"
@@ -15,14 +15,14 @@ namespace yfe {
 
 namespace {
 
-constexpr std::size_t kMostEntries = ListBox::kCapacity;
+constexpr std::size_t kMostEntries = kMostTextureNames;
 
 std::string Hex(unsigned value) {
   const char* digits = "0123456789ABCDEF";
   return std::string("0x") + digits[(value >> 4) & 15] + digits[value & 15];
 }
 
-CatalogBuild Problem(std::string problem) { return {nullptr, std::move(problem)}; }
+CatalogBuild Problem(std::string problem) { return {nullptr, std::move(problem), {}}; }
 
 TextureCatalog::Entry MakeEntry(std::string name, std::size_t file, std::uint64_t offset, std::uint64_t length) {
   TextureCatalog::Entry entry;
@@ -80,7 +80,7 @@ CatalogBuild WadCatalog(const DosDriveView& drives, const std::string& source) {
     if (catalog->entries().size() >= kMostEntries) break;
     if (WadLineName(lump.name, name)) catalog->entries().push_back(LumpEntry(lump, name));
   }
-  return {catalog, {}};
+  return {catalog, {}, {}};
 }
 
 CatalogBuild PakCatalog(const DosDriveView& drives, const std::string& source) {
@@ -104,20 +104,20 @@ CatalogBuild PakCatalog(const DosDriveView& drives, const std::string& source) {
     }
     catalog->entries().push_back(std::move(entry));
   }
-  return {catalog, {}};
+  return {catalog, {}, {}};
 }
 
 // The .WAL files below the folder that the text names, walked as the refresh walks it.
-CatalogBuild FolderCatalog(App& app, std::string text) {
+CatalogBuild FolderCatalog(const DosDriveView& drives, std::string text) {
   const std::string source = text;
   ReplaceAll(text, "/", "\\");
   std::string file;
   SplitPath(text, file);
-  auto host = text.empty() ? std::nullopt : app.drives().Resolve(text);
-  if (!host || !app.drives().IsDirectory(host->string())) return Problem("No readable folder: " + source);
-  DirWalk walk(app, text, *host);
+  auto host = text.empty() ? std::nullopt : drives.Resolve(text);
+  if (!host || !drives.IsDirectory(host->string())) return Problem("No readable folder: " + source);
+  DirWalk walk(text, *host);
   walk.RecordFiles();
-  walk.Run();
+  std::optional<TextureNotice> abandoned = walk.Run();
   auto catalog = std::make_shared<TextureCatalog>();
   catalog->game = PaletteGame::Quake2;
   catalog->files() = std::move(walk.files());
@@ -128,7 +128,9 @@ CatalogBuild FolderCatalog(App& app, std::string text) {
     entry.wholeFile = true;
     catalog->entries().push_back(std::move(entry));
   }
-  return {catalog, {}};
+  CatalogBuild build{catalog, {}, {}};
+  if (abandoned) build.notices.push_back(std::move(*abandoned));
+  return build;
 }
 
 }  // namespace
@@ -149,9 +151,9 @@ void TextureCatalog::Sort() {
   std::vector<Keyed> keyed;
   keyed.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    keyed.push_back({ListBox::SortKey(entries_[i].name), static_cast<std::uint32_t>(i)});
+    keyed.push_back({NameSortKey(entries_[i].name), static_cast<std::uint32_t>(i)});
   std::stable_sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
-    return a.key != b.key ? a.key < b.key : ListBox::SortsBefore(entries_[a.index].name, entries_[b.index].name);
+    return a.key != b.key ? a.key < b.key : NameSortsBefore(entries_[a.index].name, entries_[b.index].name);
   });
   std::vector<Entry> sorted;
   sorted.reserve(entries_.size());
@@ -185,16 +187,16 @@ Outcome TextureCatalog::Thumbnail(std::size_t index, int side, Picture& picture)
   return Outcome::Success();
 }
 
-CatalogBuild BuildTextureCatalog(App& app, const std::string& source) {
+CatalogBuild BuildTextureCatalog(const DosDriveView& drives, const std::string& game, const std::string& source) {
   std::string ending = ToUpper(source.size() > 4 ? std::string_view(source).substr(source.size() - 4) : source);
   CatalogBuild build;
-  if (app.frmMain.GameEngine.text() != "Quake 2") {
+  if (game != "Quake 2") {
     if (ending != ".WAD") return Problem("Under Quake, only WAD files list textures: " + source);
-    build = WadCatalog(app.drives(), source);
+    build = WadCatalog(drives, source);
   } else if (ending == ".PAK") {
-    build = PakCatalog(app.drives(), source);
+    build = PakCatalog(drives, source);
   } else {
-    build = FolderCatalog(app, source);
+    build = FolderCatalog(drives, source);
   }
   if (build.catalog) build.catalog->Sort();
   return build;

@@ -12,10 +12,9 @@
 #include "textures/Palette.h"
 #include "textures/PaletteLookup.h"
 #include "textures/TextureDecoder.h"
+#include "textures/Textures.h"
 
 namespace yfe {
-
-class App;
 
 class TextureCatalog : public TexturePictures {
  public:
@@ -51,15 +50,16 @@ class TextureCatalog : public TexturePictures {
 };
 
 // What a source lists in the browser. `problem` says why nothing is listed when the source
-// cannot be read or lists nothing under the game.
+// cannot be read or lists nothing under the game; `notices`, what the walk of a folder met.
 struct CatalogBuild {
   std::shared_ptr<TextureCatalog> catalog;
   std::string problem;
+  std::vector<TextureNotice> notices;
 };
 
-// The catalogue of the source text `source` under the game chosen in the main window, by the
-// rules of the refresh: under "Quake" a WAD file (WAD2 or WAD3); under "Quake 2" a PAK file, or
-// the .WAL files of the folder that the text names (a .WAL or other file: its folder).
-CatalogBuild BuildTextureCatalog(App& app, const std::string& source);
+// The catalogue of the source text `source` under `game` ("Quake" or "Quake 2"), by the rules
+// of the refresh: under "Quake" a WAD file (WAD2 or WAD3); under "Quake 2" a PAK file, or the
+// .WAL files of the folder that the text names (a .WAL or other file: its folder).
+CatalogBuild BuildTextureCatalog(const DosDriveView& drives, const std::string& game, const std::string& source);
 
 }  // namespace yfe

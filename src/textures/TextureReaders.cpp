@@ -1,11 +1,10 @@
 // GetWADTextures and GetPAKTextures: the companion library writes the source's names into the
-// list file, and the lines it holds afterwards become the names of TextureName. The
-// command-line lister takes the same text from the library in memory.
+// list file, and the lines it holds afterwards become the names. The command-line lister takes
+// the same text from the library in memory.
 #include <chrono>
 
-#include "model/App.h"
-#include "model/TempFolder.h"
 #include "common/FileExists.h"
+#include "common/TempDir.h"
 #include "common/TextProcs.h"
 #include "textures/Textures.h"
 #include "yelto_fe.h"
@@ -26,19 +25,19 @@ using LineRule = bool (*)(std::string_view, std::string&);
 // then every 50 ms of work, not for every line.
 class EventCadence {
  public:
-  explicit EventCadence(EventPump& events) : events_(events) {}
+  explicit EventCadence(const std::function<void()>& letEventsRun) : letEventsRun_(letEventsRun) {}
   void Tick() {
-    if (++lines_ % 256 != 0) return;
+    if (!letEventsRun_ || ++lines_ % 256 != 0) return;
     auto now = Clock::now();
     if (pumped_ && now - last_ < std::chrono::milliseconds(50)) return;
-    events_.ProcessEvents();
+    letEventsRun_();
     pumped_ = true;
     last_ = Clock::now();
   }
 
  private:
   using Clock = std::chrono::steady_clock;
-  EventPump& events_;
+  const std::function<void()>& letEventsRun_;
   Clock::time_point last_;
   bool pumped_ = false;
   unsigned lines_ = 0;
@@ -49,68 +48,65 @@ std::string HostText(const DosDriveView& drives, const std::string& path) {
   return host ? host->string() : std::string();
 }
 
-// The names of the list file's text become the entries of TextureName; its typed text stays.
-void FillNames(App& app, std::string_view rest, LineRule rule) {
-  FrmMain& m = app.frmMain;
-  const std::string kept = m.TextureName.text();
-  m.TextureName.Clear();
-  // The names are gathered first and handed to the sorted list once; the list takes no more
-  // than its capacity, so reading stops there.
+// The names of the list file's text, no more than the name list takes.
+std::vector<std::string> NamesOf(const TextureReading& reading, std::string_view rest, LineRule rule) {
   std::vector<std::string> names;
   std::string name;
-  EventCadence cadence(app.ports.events);
+  EventCadence cadence(reading.letEventsRun);
   while (!rest.empty()) {
     std::string_view line = NextLine(rest);
     cadence.Tick();
     if (!rule(line, name)) continue;
-    if (names.size() >= static_cast<std::size_t>(ListBox::kCapacity)) break;
+    if (names.size() >= kMostTextureNames) break;
     names.push_back(std::move(name));
   }
-  m.TextureName.SetEntries(std::move(names));
-  // Emptying the list empties its edit field too; the typed text then comes back.
-  m.TextureName.setText("");
-  m.TextureName.setText(kept);
+  return names;
 }
 
-void ReportLoadFailed(App& app, const std::string& source) {
-  app.dialogs().MessageBox(kLoadFailedMessage + source, "Error!", MsgIcon::Warning, MsgButtons::OK);
-}
+TextureNotice LoadFailed(const std::string& source) { return {TextureNotice::LoadFailed, source}; }
 
 // The companion library hands the names over in memory; a failed read leaves what the list
-// file would have held, the text of txtFileContents.
-RefreshResult ReadInMemory(App& app, const std::string& source, MemoryLibrary library, LineRule rule) {
+// file would have held, the text of the buffer.
+RefreshResult ReadInMemory(const TextureReading& reading, const std::string& source, MemoryLibrary library,
+                           LineRule rule) {
   char* names = nullptr;
   std::size_t length = 0;
-  if (library(HostText(app.drives(), source).c_str(), &names, &length) < 0) {
-    ReportLoadFailed(app, source);
-    FillNames(app, app.frmMain.txtFileContents.text(), rule);
-    return {};
+  RefreshResult result;
+  if (library(HostText(reading.drives, source).c_str(), &names, &length) < 0) {
+    result.notices.push_back(LoadFailed(source));
+    result.names = NamesOf(reading, reading.listFileStart, rule);
+    return result;
   }
-  FillNames(app, std::string_view(names, length), rule);
+  result.names = NamesOf(reading, std::string_view(names, length), rule);
   FreeTextureNames(names);
-  return {};
+  return result;
 }
 
-RefreshResult ReadTextureNames(App& app, const std::string& source, const Readers& readers, LineRule rule) {
-  FrmMain& m = app.frmMain;
-  DosDriveView& drives = app.drives();
+RefreshResult ReadTextureNames(TextureReading& reading, const std::string& source, const Readers& readers,
+                               LineRule rule) {
+  DosDriveView& drives = reading.drives;
   if (!FileExists(drives, source)) return {};
-  if (app.state.ReadNamesInMemory) return ReadInMemory(app, source, readers.inMemory, rule);
+  if (reading.inMemory) return ReadInMemory(reading, source, readers.inMemory, rule);
 
-  if (app.state.TempDir.empty()) {
-    Outcome temp = EnsureTempDir(app);
+  if (reading.tempDir.empty()) {
+    Outcome temp = FindTempDir(reading.env, reading.tempDir);
     if (!temp) return {RefreshResult::Failed, "No folder for the texture list file: " + temp.Describe()};
   }
-  const std::string listFile = TextureListFile(app.state.TempDir);
-  Outcome written = drives.WriteFile(listFile, m.txtFileContents.text(), Flush::Scratch);
+  const std::string listFile = TextureListFile(reading.tempDir);
+  Outcome written = drives.WriteFile(listFile, reading.listFileStart, Flush::Scratch);
   if (!written) return {RefreshResult::Failed, "Cannot write " + written.Describe()};
+  RefreshResult result;
   if (readers.toListFile(HostText(drives, source).c_str(), HostText(drives, listFile).c_str()) < 0)
-    ReportLoadFailed(app, source);
+    result.notices.push_back(LoadFailed(source));
 
   std::optional<std::string> contents = drives.ReadFile(listFile);
-  if (!contents) return {RefreshResult::Failed, "Cannot read " + listFile};
-  FillNames(app, *contents, rule);
-  return {};
+  if (!contents) {
+    result.status = RefreshResult::Failed;
+    result.reason = "Cannot read " + listFile;
+    return result;
+  }
+  result.names = NamesOf(reading, *contents, rule);
+  return result;
 }
 
 }  // namespace
@@ -134,12 +130,12 @@ bool PakLineName(std::string_view line, std::string& name) {
   return true;
 }
 
-RefreshResult GetWADTextures(App& app, const std::string& WadFile) {
-  return ReadTextureNames(app, WadFile, {ReadWadTextures, ReadWadTextureNames}, WadLineName);
+RefreshResult GetWADTextures(TextureReading& reading, const std::string& WadFile) {
+  return ReadTextureNames(reading, WadFile, {ReadWadTextures, ReadWadTextureNames}, WadLineName);
 }
 
-RefreshResult GetPAKTextures(App& app, const std::string& PakFile) {
-  return ReadTextureNames(app, PakFile, {ReadPakTextures, ReadPakTextureNames}, PakLineName);
+RefreshResult GetPAKTextures(TextureReading& reading, const std::string& PakFile) {
+  return ReadTextureNames(reading, PakFile, {ReadPakTextures, ReadPakTextureNames}, PakLineName);
 }
 
 }  // namespace yfe

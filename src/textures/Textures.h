@@ -1,53 +1,69 @@
-// Texture sources and texture names: the source lists' buttons, the refresh of the default
-// texture's drop-down list from a WAD2 file, a PAK file or a tree of .WAL files.
+// Texture names of a texture source: the names of a WAD2 file or a PAK file read through the
+// companion library, or of a tree of .WAL files, chosen by the source's ending and the game,
+// as plain values. What the window shows of them and what it tells the user lies above.
 #pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace yfe {
+#include "common/DosDriveView.h"
+#include "common/SystemPorts.h"
 
-class App;
+namespace yfe {
 
 inline constexpr const char* kTextureListFileName = "_yfe~001.tmp";
 inline constexpr const char* kListFullMessage = "You've filled the list box. Abandoning search...";
 inline constexpr const char* kLoadFailedMessage = "Failed to load textures in ";
+// The most names the default texture's list takes (its counts are 16-bit).
+inline constexpr std::size_t kMostTextureNames = 32767;
 
-// What a refresh came to. `Failed` is a failure of the front end's own files (the list file
-// cannot be written or read) that nothing has reported to the user; `Missing` means the source
-// names no readable folder, which the window passes over in silence as it always has and the
-// command line reports; `Refused` means another refresh was still reading its list file.
+// Something a listing met on its way that the user is told about, in the order met.
+struct TextureNotice {
+  enum Kind {
+    LoadFailed,        // the companion library failed on the source `text`; its list file is read all the same
+    ListFull,          // the name list is full: the walk was abandoned
+    FolderUnreadable,  // `text` names the folder and says why: the walk was abandoned
+  } kind;
+  std::string text;
+};
+
+// What a listing came to. `Failed` is a failure of the front end's own files (the list file
+// cannot be written or read); `Missing` means the source names no readable folder, which the
+// window passes over in silence as it always has and the command line reports; `Refused` means
+// another refresh was still reading its list file. `names` holds the new names, or nothing when
+// the names stay as they were.
 struct [[nodiscard]] RefreshResult {
   enum Status { Done, Failed, Missing, Refused } status = Done;
   std::string reason;
+  std::optional<std::vector<std::string>> names;
+  std::vector<TextureNotice> notices;
   bool ok() const { return status == Done; }
 };
 
-// Refills the names of TextureName from the source `wname` names, and may rewrite `wname`:
-// under "Quake 2" a .WAL file or any other non-PAK file becomes its folder. Backslashes in
-// `wname` become slashes.
-[[nodiscard]] RefreshResult RefreshTextureList(App& app, std::string& wname);
+// Where a listing reads: the drives, the game, and how the companion library hands the names
+// over: in memory, or through the list file in `tempDir` that starts as `listFileStart` (the
+// window's text buffer).
+struct TextureReading {
+  DosDriveView& drives;
+  const Environment& env;
+  std::string game;            // "Quake" or "Quake 2"
+  bool inMemory = false;
+  std::string& tempDir;        // found through `env` when still empty and a list file is needed
+  std::string listFileStart;
+  std::function<void()> letEventsRun;  // while a long list file is read; may be empty
+};
 
-// Tells the user of a refresh of `source` that Failed; the other outcomes need no message.
-void ReportRefreshFailure(App& app, const std::string& source, const RefreshResult& result);
+// The names of the source that `wname` names, and may rewrite `wname`: under "Quake 2" a .WAL
+// file or any other non-PAK file becomes its folder. Backslashes in `wname` become slashes.
+RefreshResult ListSourceTextures(TextureReading& reading, std::string& wname);
 
-// Refill the names from a WAD2 or a PAK file through the companion library. A source that does
-// not exist changes nothing.
-[[nodiscard]] RefreshResult GetWADTextures(App& app, const std::string& WadFile);
-[[nodiscard]] RefreshResult GetPAKTextures(App& app, const std::string& PakFile);
-
-// The reactions of the texture source list, the model PAK list and their buttons.
-void AddTextureSource(App& app);
-// What Add does with the path its dialog gave: the refresh (which may make a file its folder),
-// the new entry with slashes, the changed flag, then the removal of empty entries.
-void AddTextureSourcePath(App& app, const std::string& path);
-// Host files and folders dropped onto the texture source list: each one that the game's Add
-// dialog offers is added as Add adds it; the others are named in one message.
-void DropTextureSources(App& app, const std::vector<std::string>& hostPaths);
-void DelTextureSource(App& app);
-void SelectTextureSource(App& app);
-void AddMDLPak(App& app);
-void DelMDLPak(App& app);
+// The names of a WAD2 or a PAK file through the companion library. A source that does not
+// exist gives no names.
+RefreshResult GetWADTextures(TextureReading& reading, const std::string& WadFile);
+RefreshResult GetPAKTextures(TextureReading& reading, const std::string& PakFile);
 
 // The texture list file: TempDir followed by "_yfe~001.tmp".
 std::string TextureListFile(const std::string& tempDir);

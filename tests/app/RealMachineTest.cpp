@@ -10,7 +10,7 @@
 
 #include "app/CfgFiles.h"
 #include "launch/Backups.h"
-#include "settings/FrontEndSettings.h"
+#include "app/SaveAllSettings.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

@@ -21,7 +21,7 @@
 #include "gui/Gui.h"
 #include "gui/TextureBrowserView.h"
 #include "support/TestSupport.h"
-#include "textures/TextureBrowser.h"
+#include "app/TextureBrowsing.h"
 #include "textures/TextureCatalog.h"
 
 namespace yfe {
@@ -179,7 +179,7 @@ TEST(TextureBrowserView, OnlyTheTilesInSightAreDecodedAndTheCacheKeepsToItsBudge
   m.GameEngine.setListIndex(0);
   m.TextureSourceList.SetEntries({"C:/many.wad"});
   m.TextureSourceList.setListIndex(0);
-  CatalogBuild build = BuildTextureCatalog(*h.app, "C:/many.wad");
+  CatalogBuild build = BuildTextureCatalog(h.drives, h.main().GameEngine.text(), "C:/many.wad");
   ASSERT_TRUE(build.catalog);
   FrmTextureBrowser& model = h.app->frmTextureBrowser;
   model.Load({build.catalog->Names(), build.catalog, "C:/many.wad", "grey", ""}, "");
@@ -229,7 +229,7 @@ TEST(TextureBrowserView, ItOpensScrolledToTheDefaultTextureFarDownALongList) {
   Harness h;
   h.state().TempDir = h.env.tempDirectory + "/";
   h.WriteC("many.wad", ManyTextures(3000));
-  CatalogBuild build = BuildTextureCatalog(*h.app, "C:/many.wad");
+  CatalogBuild build = BuildTextureCatalog(h.drives, h.main().GameEngine.text(), "C:/many.wad");
   ASSERT_TRUE(build.catalog);
   FrmTextureBrowser& model = h.app->frmTextureBrowser;
   model.Load({build.catalog->Names(), build.catalog, "C:/many.wad", "grey", ""}, "t102500");

@@ -10,7 +10,7 @@
 #include "app/LaunchPanel.h"
 #include "app/RunCommand.h"
 #include "launch/DosBoxRunConf.h"
-#include "settings/FrontEndSettings.h"
+#include "app/SaveAllSettings.h"
 #include "settings/LaunchSettings.h"
 #include "support/TestSupport.h"
 

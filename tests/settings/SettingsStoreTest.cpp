@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/DriveSettings.h"
-#include "settings/FrontEndSettings.h"
+#include "app/SaveAllSettings.h"
 #include "support/TestSupport.h"
 
 namespace yfe {

@@ -5,7 +5,7 @@
 
 #include "TextureFixture.h"
 #include "app/CfgWindow.h"
-#include "textures/TextureBrowser.h"
+#include "app/TextureBrowsing.h"
 
 namespace yfe::test {
 namespace {

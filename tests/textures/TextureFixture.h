@@ -5,6 +5,7 @@
 
 #include "SourceFiles.h"
 #include "support/TestSupport.h"
+#include "app/TextureRefresh.h"
 #include "textures/Textures.h"
 
 namespace yfe::test {

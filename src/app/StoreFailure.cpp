@@ -1,4 +1,4 @@
-#include "settings/StoreFailure.h"
+#include "app/StoreFailure.h"
 
 #include "common/TextProcs.h"
 #include "model/App.h"

@@ -1,18 +1,16 @@
-#include "model/TempFolder.h"
-
-#include "model/App.h"
+#include "common/TempDir.h"
 
 namespace yfe {
 
-Outcome EnsureTempDir(App& app) {
+Outcome FindTempDir(const Environment& env, std::string& tempDir) {
   std::string folder;
-  Outcome made = app.ports.env.UserTempDirectory(folder);
+  Outcome made = env.UserTempDirectory(folder);
   if (!made || folder.empty()) {
-    app.state.TempDir.clear();
+    tempDir.clear();
     return made ? Outcome::Failure("the folder for temporary files", "no folder was given") : made;
   }
   if (folder.back() != '/' && folder.back() != '\\') folder += "/";
-  app.state.TempDir = folder;
+  tempDir = folder;
   return Outcome::Success();
 }
 

@@ -1,8 +1,9 @@
 // The buttons and the Click of the texture source list and the model PAK list.
-#include "textures/Textures.h"
+#include "app/TextureSources.h"
 
-#include "model/App.h"
+#include "app/TextureRefresh.h"
 #include "common/TextProcs.h"
+#include "model/App.h"
 
 namespace yfe {
 

@@ -1,5 +1,6 @@
-#include "textures/TextureBrowser.h"
+#include "app/TextureBrowsing.h"
 
+#include "app/TextureNotices.h"
 #include "model/App.h"
 #include "textures/PaletteLookup.h"
 #include "textures/TextureCatalog.h"
@@ -36,7 +37,8 @@ FrmTextureBrowser::Contents BrowserContents(App& app) {
     return contents;
   }
   contents.source = sources.entry(selected);
-  CatalogBuild build = BuildTextureCatalog(app, contents.source);
+  CatalogBuild build = BuildTextureCatalog(app.drives(), app.frmMain.GameEngine.text(), contents.source);
+  TellTextureNotices(app, build.notices);
   if (!build.catalog) {
     contents.problem = build.problem;
     return contents;

@@ -2,11 +2,13 @@
 // the Add dialog of the chosen game offers: under "Quake" WAD files; under "Quake 2" WAD, PAK
 // and .WAL files and folders (a folder as if its name had been typed in the dialog, ending with
 // a separator). Each is added exactly as Add adds its dialog's answer.
+#include "app/TextureSourceDrop.h"
+
 #include <filesystem>
 
+#include "app/TextureSources.h"
 #include "common/TextProcs.h"
 #include "model/App.h"
-#include "textures/Textures.h"
 
 namespace fs = std::filesystem;
 

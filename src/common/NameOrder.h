@@ -1,0 +1,22 @@
+// The order of a sorted list of names (the default texture's list, the texture browser):
+// alphabetical without regard to letter case; names that differ only in case keep their byte
+// order.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace yfe {
+
+bool NameSortsBefore(const std::string& a, const std::string& b);
+
+// The first 8 bytes in lower case, packed big-endian and padded with zero bytes: two names
+// whose keys differ sort as their keys do, so a long list is sorted on the keys first and only
+// names with equal keys are compared in full.
+std::uint64_t NameSortKey(const std::string& name);
+
+// Sorts a whole list of names in that order, on the keys first: several times faster than
+// comparing the texts.
+void SortNames(std::vector<std::string>& names);
+
+}  // namespace yfe
