@@ -47,6 +47,7 @@ bool SaveAllSettings(App& app) {
                                  MsgButtons::OK);
     });
   SaveDriveTable(store, app.drives().table());
+  const FrmMain& main = app.frmMain;
   SaveDosBoxSettings(store, {main.txtDosBoxProgram.text(), main.txtDosBoxConf.text(), main.RunSettings()});
   return command.Finish();
 }
