@@ -11,6 +11,7 @@
 #include "launch/MapHeader.h"
 #include "app/CfgFiles.h"
 #include "common/FileExists.h"
+#include "common/Numbers.h"
 #include "common/TextProcs.h"
 #include "app/ProfileIndexes.h"
 #include "app/Profiles.h"
@@ -92,7 +93,7 @@ void FillProfileList(App& app) {
   auto& list = app.frmMain.ProfileName;
   list.Clear();
   state.ProfileStoreIndexes.clear();
-  state.LastProfileIndex = WholeInt16(ReadSetting(app.store(), keys::ProfileCount), 0);
+  state.LastProfileIndex = static_cast<int>(WholeIn(ReadSetting(app.store(), keys::ProfileCount), -32768, 32767).value_or(0));
   for (int i = 0; i <= state.LastProfileIndex; ++i) {
     state.ProfileDisplayName = ReadSetting(app.store(), ProfileSection(i), keys::ProfileDisplayName);
     // Each entry keeps the index it was read from, so an index left out does not shift the rest.

@@ -1,7 +1,10 @@
 #include "common/Numbers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "common/TextProcs.h"
 
@@ -10,6 +13,7 @@ namespace yfe {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // True when the text is an optional sign and digits, with at most one "." when `point` allows.
 bool IsNumber(std::string_view text, bool point) {
@@ -23,7 +27,61 @@ bool IsNumber(std::string_view text, bool point) {
   return digits;
 }
 
+// A decimal number of digits with at most one "." and an optional sign, read with "." whatever
+// the locale; nullopt for anything else or a value out of range.
+std::optional<double> ParseDecimal(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 }  // namespace
+
+double LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!digits) return 0.0;
+  return ParseDecimal(number).value_or(0.0);
+}
+
+std::string FormatNumber(double value) {
+  if (!std::isfinite(value)) return "0";
+  // std::to_chars writes "." whatever the locale, unlike printf.
+  char buffer[400];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  std::string text(buffer, written.ptr);
+  if (text.find('e') == std::string::npos) return text == "-0" ? "0" : text;
+  // Very small or large values: write them out in full, still without trailing zeros.
+  written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15);
+  text.assign(buffer, written.ptr);
+  if (text.find('.') != std::string::npos) {
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
+
+int ToInt16(double value) {
+  if (!std::isfinite(value)) return 0;
+  double rounded = std::nearbyint(value);
+  return static_cast<int>(std::clamp(rounded, -32768.0, 32767.0));
+}
 
 std::optional<double> DecimalIn(std::string_view text) {
   const std::string trimmed = Trim(text);

@@ -1,8 +1,10 @@
-// Numbers read from whole texts, with "." as the decimal point whatever the locale: the CFG
-// values, the store's whole numbers and the DOSBox run settings. (A text's leading number, as
-// the spin boxes read it, is LeadingNumber in TextProcs.h.)
+// Numbers read and written with "." as the decimal point whatever the locale, one reader for
+// each form a text takes: a text's leading number (the spin boxes, the store's numbers), a whole
+// text as a decimal (the CFG values), rounded to 16 bits, or as a whole number in a range (the
+// store's counts, the DOSBox run settings).
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace yfe {
@@ -18,5 +20,16 @@ std::optional<int> RoundedInt16In(std::string_view text);
 // The whole text as a whole number from `least` to `greatest`: blanks around it allowed, an
 // optional sign, digits only. nullopt for anything else.
 std::optional<long> WholeIn(std::string_view text, long least, long greatest);
+
+// The leading decimal number of a text: leading blanks skipped, an optional sign, digits with
+// "." as the decimal point. A text that does not begin with a number reads as 0.
+double LeadingNumber(std::string_view text);
+
+// A number rounded to 15 significant digits, without trailing zeros or a trailing point,
+// with "0" before the point for values below 1 ("0.22", "-0.5", "128").
+std::string FormatNumber(double value);
+
+// Rounds to the nearest whole number and clamps into the 16-bit range.
+int ToInt16(double value);
 
 }  // namespace yfe

@@ -81,62 +81,6 @@ int ReplaceAll(std::string& text, std::string_view find, std::string_view replac
   return 0;
 }
 
-double LeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
-  bool digits = false, point = false;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    number += c;
-  }
-  if (!digits) return 0.0;
-  return ParseDecimal(number).value_or(0.0);
-}
-
-std::optional<double> ParseDecimal(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::string FormatNumber(double value) {
-  if (!std::isfinite(value)) return "0";
-  // std::to_chars writes "." whatever the locale, unlike printf.
-  char buffer[400];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  std::string text(buffer, written.ptr);
-  if (text.find('e') == std::string::npos) return text == "-0" ? "0" : text;
-  // Very small or large values: write them out in full, still without trailing zeros.
-  written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15);
-  text.assign(buffer, written.ptr);
-  if (text.find('.') != std::string::npos) {
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-  }
-  return text == "-0" ? "0" : text;
-}
-
-int ToInt16(double value) {
-  if (!std::isfinite(value)) return 0;
-  double rounded = std::nearbyint(value);
-  return static_cast<int>(std::clamp(rounded, -32768.0, 32767.0));
-}
-
-int WholeInt16(std::string_view text, int fallback) {
-  return static_cast<int>(WholeIn(text, -32768, 32767).value_or(fallback));
-}
-
 std::string Trim(std::string_view text) {
   std::size_t b = 0, e = text.size();
   while (b < e && IsBlank(text[b])) ++b;

@@ -25,21 +25,6 @@ int SplitExtension(std::string& name, std::string& extension);
 // again. An empty `find` leaves the text unchanged. Always returns 0.
 int ReplaceAll(std::string& text, std::string_view find, std::string_view replacement);
 
-// The leading decimal number of a text: leading blanks skipped, an optional sign, digits with
-// "." as the decimal point. A text that does not begin with a number reads as 0.
-double LeadingNumber(std::string_view text);
-
-// A number rounded to 15 significant digits, without trailing zeros or a trailing point,
-// with "0" before the point for values below 1 ("0.22", "-0.5", "128").
-std::string FormatNumber(double value);
-
-// Rounds to the nearest whole number and clamps into the 16-bit range.
-int ToInt16(double value);
-
-// The whole text as a 16-bit integer (blanks around it allowed); nullopt-like fallback:
-// returns `fallback` when the text is not a whole decimal number in range.
-int WholeInt16(std::string_view text, int fallback = 0);
-
 // Leading and trailing blanks (spaces and tabs) removed.
 std::string Trim(std::string_view text);
 
@@ -54,10 +39,6 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail);
 std::string_view NextLine(std::string_view& rest);
 // Splits a text into lines the same way. A final line end adds no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
-
-// A decimal number of digits with at most one "." and an optional sign, read with "." whatever
-// the locale; nullopt for anything else or a value out of range.
-std::optional<double> ParseDecimal(std::string_view text);
 
 // Joins lines with CR LF between them, as message texts and written files use.
 std::string JoinCrLf(const std::vector<std::string>& lines);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Numbers.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -53,7 +54,7 @@ int ReadNumber(const SettingsStore& store, const StoreKey& key, const std::strin
   const std::string text = ReadSetting(store, key, defaultValue);
   switch (key.type) {
     case StoreType::WholeNumber:
-      return WholeInt16(text, WholeInt16(defaultValue));
+      return static_cast<int>(WholeIn(text, -32768, 32767).value_or(WholeIn(defaultValue, -32768, 32767).value_or(0)));
     case StoreType::Number:
       // No 16-bit limit: screens are wider than that in twips.
       return static_cast<int>(std::clamp(std::round(LeadingNumber(text)), -1.0e9, 1.0e9));

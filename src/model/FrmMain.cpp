@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/App.h"
+#include "common/Numbers.h"
 #include "common/TextProcs.h"
 
 namespace yfe {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Numbers.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -15,7 +16,7 @@ std::string Offered(std::string text, const std::array<const char*, N>& choices,
 }
 
 bool Ticked(const SettingsStore& store, const StoreKey& key, bool fallback) {
-  return WholeInt16(ReadSetting(store, key), fallback ? 1 : 0) == 1;
+  return WholeIn(ReadSetting(store, key), -32768, 32767).value_or(fallback ? 1 : 0) == 1;
 }
 
 }  // namespace

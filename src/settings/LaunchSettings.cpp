@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/DosDriveView.h"
+#include "common/Numbers.h"
 #include "common/TextProcs.h"
 #include "data/SettingsStore.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 std::vector<std::string> ReadList(const SettingsStore& store, const StoreKey& count, std::string (*key)(int)) {
   std::vector<std::string> entries;
-  const int stored = WholeInt16(ReadSetting(store, count), 0);
+  const int stored = static_cast<int>(WholeIn(ReadSetting(store, count), -32768, 32767).value_or(0));
   for (int i = 0; i < stored; ++i) {
     std::string entry = ReadSetting(store, keys::LaunchSection, key(i));
     if (!entry.empty()) entries.push_back(std::move(entry));

@@ -47,7 +47,6 @@ TEST(Numbers, EachFormReadsItsOwnTextsWhateverTheLocale) {
     EXPECT_EQ(DecimalIn(c.text), c.decimal) << c.text;
     EXPECT_EQ(RoundedInt16In(c.text), c.rounded) << c.text;
     EXPECT_EQ(WholeIn(c.text, -32768, 32767), c.whole) << c.text;
-    EXPECT_EQ(WholeInt16(c.text, 7), c.whole ? static_cast<int>(*c.whole) : 7) << c.text;
   }
   if (comma) std::setlocale(LC_NUMERIC, "C");
   EXPECT_EQ(WholeIn("64", 1, 63), std::nullopt);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Numbers.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -81,10 +82,10 @@ TEST(Numbers, LeadingNumberAndFormatting) {
   EXPECT_EQ(FormatNumber(-0.0), "0");
   EXPECT_EQ(FormatNumber(0.00001), "0.00001");
 
-  EXPECT_EQ(WholeInt16("12"), 12);
-  EXPECT_EQ(WholeInt16(" -1 "), -1);
-  EXPECT_EQ(WholeInt16("1.5", 7), 7);
-  EXPECT_EQ(WholeInt16("99999", 7), 7);
+  EXPECT_EQ(WholeIn("12", -32768, 32767), 12);
+  EXPECT_EQ(WholeIn(" -1 ", -32768, 32767), -1);
+  EXPECT_EQ(WholeIn("1.5", -32768, 32767), std::nullopt);
+  EXPECT_EQ(WholeIn("99999", -32768, 32767), std::nullopt);
   EXPECT_EQ(ToInt16(1e9), 32767);
 }
 
