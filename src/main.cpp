@@ -45,6 +45,7 @@ int RunWindow(const std::vector<std::string>& maps, const char* programName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  yfe::ForgetRelativeBaseDirectories();
   const yfe::Options options = yfe::ParseOptions({argv + (argc > 0 ? 1 : 0), argv + argc});
   switch (options.kind) {
     case yfe::Options::Help:

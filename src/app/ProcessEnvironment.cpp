@@ -44,4 +44,11 @@ std::string ProcessEnvironment::ProgramPath() const {
 
 std::string ProcessEnvironment::ConfigHome() const { return Variable("XDG_CONFIG_HOME"); }
 
+void ForgetRelativeBaseDirectories() {
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(name);
+    if (value && value[0] != '/') ::unsetenv(name);
+  }
+}
+
 }  // namespace yfe

@@ -21,4 +21,10 @@ class ProcessEnvironment : public Environment {
   std::vector<std::string> arguments_;
 };
 
+// Unsets each XDG base directory variable ($XDG_CONFIG_HOME, $XDG_DATA_HOME, $XDG_CACHE_HOME,
+// $XDG_STATE_HOME, $XDG_RUNTIME_DIR) whose value is not an absolute path: such a value is invalid
+// and to be ignored, and unset, every reader of the process (the store, Qt, xdg-mime) takes the
+// same default instead of a folder below wherever the program was started.
+void ForgetRelativeBaseDirectories();
+
 }  // namespace yfe

@@ -1,5 +1,7 @@
 #include "app/TextureLister.h"
 
+#include <filesystem>
+
 #include "app/TextureNotices.h"
 #include "common/NameOrder.h"
 #include "common/TextProcs.h"
@@ -49,6 +51,17 @@ bool ParseCommand(const std::vector<std::string>& arguments, Command& command) {
   return haveSource && !command.source.empty();
 }
 
+// A WAD or PAK source is a regular file (a link to one too); any other source is a folder of
+// .WAL files. A FIFO, a device or a folder named like an archive lists nothing and is refused
+// before anything opens it.
+bool IsListableSource(const std::filesystem::path& host, const std::string& source) {
+  std::error_code error;
+  const auto type = std::filesystem::status(host, error).type();
+  if (type == std::filesystem::file_type::regular) return true;
+  const bool archive = EndsWithNoCase(source, ".wad") || EndsWithNoCase(source, ".pak");
+  return !archive && type == std::filesystem::file_type::directory;
+}
+
 }  // namespace
 
 int ListTextures(const std::vector<std::string>& arguments, SettingsStore& store, Environment& env,
@@ -62,8 +75,13 @@ int ListTextures(const std::vector<std::string>& arguments, SettingsStore& store
   if (command.game.empty()) command.game = EndsWithNoCase(command.source, ".wad") ? "Quake" : "Quake 2";
 
   DosDriveView drives(LoadDriveTable(store, env.HomeDirectory()));
-  if (!drives.Resolve(command.source)) {
+  const auto host = drives.Resolve(command.source);
+  if (!host) {
     err << "yelto_fe: no such file or folder: " << command.source << '\n';
+    return 1;
+  }
+  if (!IsListableSource(*host, command.source)) {
+    err << "yelto_fe: not a regular file: " << command.source << '\n';
     return 1;
   }
   // What a click on the source in the window lists; the names come from the readers in memory:

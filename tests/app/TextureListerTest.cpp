@@ -1,4 +1,6 @@
 // The command-line lister: the same names as the window, the exit codes and the messages.
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "textures/TextureFixture.h"
@@ -67,6 +69,22 @@ TEST_F(TextureListerTest, FailuresGoToStandardErrorWithANonZeroExit) {
   EXPECT_NE(err.str().find("C:/missing.wad"), std::string::npos) << err.str();
   EXPECT_EQ(List({"TextureSourceList", "--game", "Quake 2"}), 1);
   EXPECT_EQ(out.str(), "");
+}
+
+// A FIFO is refused without being opened (nothing would ever write to it), and so are a device
+// and a folder named like an archive, which would otherwise list nothing and succeed.
+TEST_F(TextureListerTest, ASourceThatIsNotARegularFileIsRefused) {
+  TempFolder folder;
+  const fs::path fifo = folder.path() / "textures.wad";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(folder.path() / "folder.pak");
+  fs::create_symlink("/dev/zero", folder.path() / "zero.wad");
+  for (const char* name : {"textures.wad", "folder.pak", "zero.wad"}) {
+    const std::string source = (folder.path() / name).string();
+    EXPECT_EQ(List({source}), 1) << name;
+    EXPECT_EQ(err.str(), "yelto_fe: not a regular file: " + source + "\n");
+    EXPECT_EQ(out.str(), "");
+  }
 }
 
 TEST_F(TextureListerTest, AWrongCommandLineShowsTheUsage) {
