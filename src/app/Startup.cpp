@@ -94,15 +94,19 @@ void FillProfileList(App& app) {
   list.Clear();
   state.ProfileStoreIndexes.clear();
   state.LastProfileIndex = static_cast<int>(WholeIn(ReadSetting(app.store(), keys::ProfileCount), -32768, 32767).value_or(0));
+  bool missing = false;
   for (int i = 0; i <= state.LastProfileIndex; ++i) {
     state.ProfileDisplayName = ReadSetting(app.store(), ProfileSection(i), keys::ProfileDisplayName);
     // Each entry keeps the index it was read from, so an index left out does not shift the rest.
     if (!state.ProfileDisplayName.empty()) {
       int position = list.AddItem(state.ProfileDisplayName);
       if (position >= 0) RecordProfileStoreIndex(app, position, i);
-    } else
+    } else if (!missing) {
+      // Once per start, however many indexes lack a profile (a damaged Count can claim 32767).
+      missing = true;
       InitError(app, {"There was an error while loading the profiles!", "You may need to reset your profile settings."},
                 MsgIcon::Warning);
+    }
   }
 }
 

@@ -173,6 +173,19 @@ TEST(Startup, AProfileIndexWithoutANameIsSkippedWithAWarning) {
   EXPECT_EQ(m.txtGamma.text(), ".3");
 }
 
+// A damaged Count that claims every index up to 32767 warns once, not once per missing index
+// (the scripted dialogs fail on any message they were not told to expect).
+TEST(Startup, ACountFarBeyondTheSectionsWarnsOnce) {
+  StartHarness h;
+  h.WriteC("Yelto/red.cfg", "gamma .3\r\n");
+  h.Profiles(32767, 0);
+  h.Profile(0, "Red", "red");
+  h.Profile(5, "Blue", "blue");
+  h.dialogs.ExpectMessage(kInit, MsgResult::OK, kM2);
+  EXPECT_EQ(RunStartup(*h.app), StartupOutcome::Interactive);
+  EXPECT_EQ(h.main().ProfileName.entries(), (std::vector<std::string>{"Red", "Blue"}));
+}
+
 TEST(Startup, ADefaultBeyondTheListFallsBackToYelto) {
   StartHarness h;
   h.WriteC("Yelto/Yelto.cfg", "gamma .4\r\n");
