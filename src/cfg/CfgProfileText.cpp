@@ -158,7 +158,8 @@ int GridSnapExponentOf(std::string_view snapSize) {
   auto number = DecimalIn(snapSize);
   if (!number) return 0;
   int exponent = 0;
-  for (double v = *number; v > 1 && exponent < CfgProfile::kGridSnapExponentMax; v /= 2) ++exponent;
+  // Halved as long as it is above 1: a value that is no power of two ends below 1, not never.
+  for (double v = *number; v > 1 && exponent < 32767; v /= 2) ++exponent;
   return exponent;
 }
 

@@ -21,7 +21,8 @@ std::uint64_t ListBox::SortKey(const std::string& entry) { return NameSortKey(en
 void ListBox::setListIndex(int index) {
   if (index < -1 || index >= count()) return;
   listIndex_ = index;
-  if (index >= 0) text_ = entries_[static_cast<std::size_t>(index)];
+  // A list shows the selected entry's text, and none when nothing is selected.
+  text_ = index >= 0 ? entries_[static_cast<std::size_t>(index)] : std::string();
   Notify();
   if (index >= 0) React(onClick);
 }

@@ -131,6 +131,17 @@ TEST(CfgReader, ValuesTheControlCannotHoldLeaveItAsItWas) {
   }
 }
 
+// "quake2 -1" selects no game, and the list then shows no text: the texture source dialog's
+// filter, which the text decides, is no longer Quake 2's.
+TEST(CfgReader, NoGameSelectedLeavesNoGameText) {
+  CfgHarness h;
+  ASSERT_EQ(h.Load("quake2 1\r\n"), 0);
+  EXPECT_EQ(h.main().GameEngine.text(), "Quake 2");
+  ASSERT_EQ(h.Load("quake2 -1\r\n"), 0);
+  EXPECT_EQ(h.main().GameEngine.listIndex(), -1);
+  EXPECT_EQ(h.main().GameEngine.text(), "");
+}
+
 TEST(CfgReader, NumbersAreReadWholeAndRoundedHalfToEven) {
   CfgHarness h;
   auto& m = h.main();
@@ -168,7 +179,7 @@ TEST(CfgReader, VidModeBelowOneWarnsAndSelectsNothing) {
 
 TEST(CfgReader, GridSnapExponentAlwaysEnds) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"1", 0},  {"8", 3},  {"16", 4}, {"128", 7}, {"", 0},  {"256", 7}, {"3", 2},
+      {"1", 0},  {"8", 3},  {"16", 4}, {"128", 7}, {"", 0},  {"256", 8}, {"3", 2},
       {"12", 4}, {"0", 0},  {"-8", 0}, {".5", 0},  {"x", 0}, {std::string(400, '9'), 0},
   };
   for (const auto& [value, exponent] : cases) {

@@ -107,8 +107,11 @@ TEST(CfgProfileText, AWrittenProfileReadsBackWithTheFormatsDifferences) {
   EXPECT_EQ(read, expected);
 }
 
+// Halved until 1 without a cap (the spin buttons bound the exponent only when stepping), and
+// never for ever: a value that is no power of two stops below 1.
 TEST(CfgProfileText, GridSnapExponent) {
-  std::pair<const char*, int> cases[] = {{"", 0}, {"1", 0}, {"8", 3}, {"128", 7}, {"16", 4}, {"1000", 7}, {"x", 0}, {"3", 2}};
+  std::pair<const char*, int> cases[] = {{"", 0},    {"1", 0},   {"8", 3},    {"128", 7}, {"16", 4},
+                                         {"256", 8}, {"1000", 10}, {"x", 0}, {"3", 2},   {"-4", 0}};
   for (auto [value, exponent] : cases) EXPECT_EQ(GridSnapExponentOf(value), exponent) << value;
 }
 
