@@ -10,7 +10,9 @@ namespace yfe {
 
 bool RunClosingSequence(App& app) {
   auto& main = app.frmMain;
-  {
+  // The place of a window that was never shown (a direct launch, a cancelled editor search) is
+  // no place of the user's: the stored one stays.
+  if (main.visible()) {
     StoreBatch batch(app.store());
     WriteSetting(app.store(), keys::WindowTop, main.top);
     WriteSetting(app.store(), keys::WindowLeft, main.left);

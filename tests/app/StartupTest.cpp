@@ -118,13 +118,13 @@ TEST(Startup, TheEditorIsSearchedUntilFoundAndEachPickIsStoredAtOnce) {
   EXPECT_EQ(h.state().BackupDir, "C:\\Games\\Yelto\\Maps\\Backups\\");
 }
 
-TEST(Startup, CancellingTheEditorSearchEndsWithOnlyThePlaceStored) {
+TEST(Startup, CancellingTheEditorSearchEndsWithNothingStored) {
   Harness h;
   h.dialogs.ExpectMessage(kInit, MsgResult::OK);
   h.dialogs.ExpectModal("frmDirSelect", [](FormModel& form) { static_cast<FrmDirSelect&>(form).cmdCancel.Click(); });
   EXPECT_EQ(RunStartup(*h.app), StartupOutcome::Ended);
   EXPECT_FALSE(h.main().visible() || h.app->frmSplash.visible());
-  EXPECT_EQ(ReadSetting(*h.store, "Init", "Int_Y", "none"), "0");
+  EXPECT_EQ(ReadSetting(*h.store, "Init", "Int_Y", "none"), "none") << "a window never shown keeps no place";
   EXPECT_EQ(ReadSetting(*h.store, "Init", "CommandLine", "none"), "none");
 }
 
@@ -224,7 +224,7 @@ TEST(Startup, AMapNamingAProfileIsLaunchedWithThatProfile) {
   EXPECT_EQ(h.launcher.starts.size(), 1u) << "the editor was launched";
   EXPECT_NE(h.home.Read("dos/Yelto/speedmap.cfg").find("gamma .7\r\n"), std::string::npos);
   EXPECT_FALSE(h.main().visible() || h.app->frmSplash.visible());
-  EXPECT_EQ(ReadSetting(*h.store, "Init", "Int_X", "none"), "0") << "closed through the closing sequence";
+  EXPECT_EQ(ReadSetting(*h.store, "Init", "Int_X", "none"), "none") << "a window never shown keeps the stored place";
 }
 
 TEST(Startup, MapsThatNameNoUsableProfileKeepTheDefaultProfile) {
