@@ -17,13 +17,6 @@
 namespace yfe::test {
 namespace {
 
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class MapListTest : public ::testing::Test {
  protected:
   void SetUp() override {

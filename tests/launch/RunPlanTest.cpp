@@ -13,13 +13,6 @@
 namespace yfe::test {
 namespace {
 
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class RunPlanTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -38,6 +38,9 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
+// The whole content of a file, byte for byte; empty when it cannot be read.
+std::string FileText(const fs::path& file);
+
 // A fresh folder removed with the object.
 class TempFolder {
  public:

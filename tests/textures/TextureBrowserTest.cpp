@@ -15,11 +15,6 @@ const fs::path kFixtures = YFE_FIXTURES;
 // Paths as the drive view reports the places it looked in: without "..".
 const fs::path kTestDataNormal = kTestData.lexically_normal();
 
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class TextureBrowserTest : public TextureTest {
  protected:
   FrmTextureBrowser& b() { return h.app->frmTextureBrowser; }
