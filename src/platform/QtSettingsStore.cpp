@@ -108,7 +108,9 @@ std::vector<std::string> QtSettingsStore::Keys(const std::string& section) const
 
 Outcome QtSettingsStore::Sync() {
   settings_->sync();
-  if (settings_->status() == QSettings::NoError) return Outcome::Success();
+  // FormatError tells of lines that the read could not take (a damaged file, a byte-order mark);
+  // the write itself failed only with AccessError.
+  if (settings_->status() != QSettings::AccessError) return Outcome::Success();
   return Outcome::Failure(FromQ(settings_->fileName()), WriteFailureReason());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "settings/DriveSettings.h"
 #include "app/SaveAllSettings.h"
 #include "support/TestSupport.h"
@@ -8,6 +10,7 @@ namespace yfe {
 namespace {
 
 using test::Harness;
+namespace fs = std::filesystem;
 
 TEST(SettingsStore, ReadsDefaultsWritesAndRemovesSections) {
   Harness h;
@@ -36,6 +39,24 @@ TEST(SettingsStore, KeepsValuesBetweenRuns) {
   WriteSetting(*h.store, "Init", "Driver", "C:\\UNIVBE\\UNIVBE.EXE");
   QtSettingsStore second;  // another run reading the same file
   EXPECT_EQ(ReadSetting(second, "Init", "Driver"), "C:\\UNIVBE\\UNIVBE.EXE");
+}
+
+// A store file that another program left damaged (a line without "=", a byte-order mark, a last
+// line cut short) is read as far as it goes; a write to it is judged by the write, not by the
+// damage that the read found.
+TEST(SettingsStore, ADamagedFileIsWrittenAndTheWriteIsNotReportedAsFailed) {
+  for (const char* damage : {"[Init]\nnot a setting\nDriver=A\n", "\xEF\xBB\xBF[Init]\nDriver=A\n",
+                             "[Init]\nDriver=A\nUseProf"}) {
+    Harness h;
+    const fs::path file = h.home.path() / "config" / "Yelto_fe" / "Yelto_fe.ini";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << damage;
+    QtSettingsStore store;
+    WriteSetting(store, "Init", "LoadDriver", 1);
+    Outcome written = store.TakeFailure();
+    EXPECT_TRUE(written.ok()) << written.Describe();
+    EXPECT_NE(test::FileText(file).find("LoadDriver=1"), std::string::npos) << damage;
+  }
 }
 
 TEST(SaveAllSettings, WritesTheControlsAndDecidesTheAssociation) {
