@@ -73,14 +73,14 @@ def linked_floors(floors):
     return reach
 
 
-def included_floors(src, source, delimiter, spec):
+def included_floors(src, source, delimiter, written):
     """(floors, beside): the floors that may hold what the include names, and whether it was
     found from the including file's folder. The floors are [] for a header outside src/ (a
     system header), [None] for a file of src/ outside the floors and ['src/'] for a path from
     the file's folder that leaves src/."""
-    beside = Path(os.path.normpath(source.parent / spec))
-    plain = Path(os.path.normpath(spec))
-    from_folder = delimiter == '"' or spec.startswith(('./', '../'))
+    beside = Path(os.path.normpath(source.parent / written))
+    plain = Path(os.path.normpath(written))
+    from_folder = delimiter == '"' or written.startswith(('./', '../'))
     # A path that climbs ("../x", "a/../../x") is found from the file's folder or not at all.
     if (from_folder and beside.exists()) or plain.parts[0] == '..':
         try:
@@ -112,10 +112,10 @@ def offences(root):
             match = INCLUDE.match(line)
             if not match:
                 continue
-            delimiter, spec = match.groups()
-            if not spec.strip():
+            delimiter, written = match.groups()
+            if not written.strip():
                 continue
-            targets, beside = included_floors(src, source, delimiter, spec)
+            targets, beside = included_floors(src, source, delimiter, written)
             if not targets:
                 continue
             place = f'src/{where}:{number}: {line.strip()}'
