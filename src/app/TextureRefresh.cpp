@@ -61,7 +61,7 @@ RefreshResult ReadOne(App& app, const std::string& source, Reader reader) {
 }  // namespace
 
 RefreshResult RefreshTextureList(App& app, std::string& wname) {
-  if (app.state.RefreshingTextures) return {RefreshResult::Refused, "Another texture list is still being read"};
+  if (app.state.RefreshingTextures) return {RefreshResult::Refused, "Another texture list is still being read", {}, {}};
   RefreshScope scope(app);
   TextureReading reading = ReadingOf(app);
   return Show(app, ListSourceTextures(reading, wname));

@@ -29,7 +29,7 @@ RefreshResult DirectoryBranch(const DosDriveView& drives, std::string& wname) {
   auto host = wname.empty() ? std::nullopt : drives.Resolve(wname);
   std::error_code ec;
   if (!host || !std::filesystem::is_directory(*host, ec))
-    return {RefreshResult::Missing, "No readable folder: " + (wname.empty() ? file : wname)};
+    return {RefreshResult::Missing, "No readable folder: " + (wname.empty() ? file : wname), {}, {}};
   DirWalk walk(wname, *host);
   RefreshResult result;
   if (std::optional<TextureNotice> abandoned = walk.Run()) result.notices.push_back(std::move(*abandoned));

@@ -90,11 +90,11 @@ RefreshResult ReadTextureNames(TextureReading& reading, const std::string& sourc
 
   if (reading.tempDir.empty()) {
     Outcome temp = FindTempDir(reading.env, reading.tempDir);
-    if (!temp) return {RefreshResult::Failed, "No folder for the texture list file: " + temp.Describe()};
+    if (!temp) return {RefreshResult::Failed, "No folder for the texture list file: " + temp.Describe(), {}, {}};
   }
   const std::string listFile = TextureListFile(reading.tempDir);
   Outcome written = drives.WriteFile(listFile, reading.listFileStart, Flush::Scratch);
-  if (!written) return {RefreshResult::Failed, "Cannot write " + written.Describe()};
+  if (!written) return {RefreshResult::Failed, "Cannot write " + written.Describe(), {}, {}};
   RefreshResult result;
   if (readers.toListFile(HostText(drives, source).c_str(), HostText(drives, listFile).c_str()) < 0)
     result.notices.push_back(LoadFailed(source));

@@ -149,9 +149,10 @@ TEST_F(LaunchTest, DosBoxThatEndsAtOnceIsReportedWithWhatItSaid) {
     h.launcher.runStart = c.start;
     if (c.inMessage) h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
     EXPECT_EQ(LaunchYelto(*h.app), c.result) << c.what;
-    if (c.inMessage)
+    if (c.inMessage) {
       EXPECT_NE(h.dialogs.shown.back().text.find(c.inMessage), std::string::npos)
           << c.what << ": " << h.dialogs.shown.back().text;
+    }
     EXPECT_EQ(h.launcher.endedFolders.back(), Run().string()) << c.what;
     EXPECT_FALSE(fs::exists(Run())) << c.what;
   }
@@ -184,7 +185,9 @@ TEST_F(LaunchTest, OnlyATailLongerThan126CharactersIsAskedAbout) {
     const bool asks = tail > 126;
     if (asks) h.dialogs.ExpectMessage("Yelto_fe", MsgResult::No);
     EXPECT_EQ(LaunchYelto(*h.app), asks ? -1 : 0) << "tail of " << tail << ", line of " << command.size() + tail;
-    if (asks) EXPECT_NE(h.dialogs.shown.back().text.find("127 characters"), std::string::npos);
+    if (asks) {
+      EXPECT_NE(h.dialogs.shown.back().text.find("127 characters"), std::string::npos);
+    }
   }
 }
 
