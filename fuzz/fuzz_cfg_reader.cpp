@@ -68,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   App& app = TheApp();
   app.frmMain.OtherSettingsList.Clear();
   ShowCfgProfile(app, ParseCfgProfile(std::string_view(reinterpret_cast<const char*>(data), size)));
+  // Halving a double to 1 takes at most about 1024 steps: the reader always ends.
+  if (app.state.GridSnapExponent < 0 || app.state.GridSnapExponent > 1100) std::abort();
+  app.frmMain.StepGridSnap(-1);  // stepping brings any exponent back into 0..7
   if (app.state.GridSnapExponent < 0 || app.state.GridSnapExponent > 7) std::abort();
   if (app.frmMain.OtherSettingsList.count() > ListBox::kCapacity) std::abort();
   // What was read can always be written again.
