@@ -80,6 +80,7 @@ class MemoryStore : public yfe::SettingsStore {
   void Set(const std::string& s, const std::string& k, const std::string& v) override { values_[s + "\\" + k] = v; }
   bool RemoveSection(const std::string&) override { return true; }
   std::vector<std::string> Keys(const std::string&) const override { return {}; }
+  std::vector<std::string> Sections(const std::string&) const override { return {}; }
   yfe::Outcome Sync() override { return {}; }
 
  private:

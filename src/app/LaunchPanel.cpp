@@ -36,9 +36,7 @@ bool InList(const ListBox& list, const std::string& map) {
 // Stores the list as it stands, with the stored recent maps; a failed write is reported.
 void StoreMapList(App& app) {
   StoreCommand command(app);
-  LaunchLists lists = LoadLaunchLists(app.store());
-  lists.maps = app.frmMain.MapList.entries();
-  StoreLaunchLists(app.store(), lists);
+  ReplaceMapList(app.store(), app.frmMain.MapList.entries());
   (void)command.Finish();  // a failure has been reported
   ScheduleRunPreview(app);
 }
@@ -146,9 +144,7 @@ void RememberLaunchedMaps(App& app, const std::vector<std::string>& maps) {
   std::vector<std::string> opened;
   for (const auto& map : maps) opened.push_back(ListForm(app, map));
   StoreCommand command(app);
-  LaunchLists lists = LoadLaunchLists(app.store());
-  lists.recent = WithRecentMaps(lists.recent, opened);
-  StoreLaunchLists(app.store(), lists);
+  AddRecentMaps(app.store(), opened);
   (void)command.Finish();  // a failure has been reported
   ShowRecentMaps(app);
 }

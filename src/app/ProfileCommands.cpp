@@ -75,9 +75,6 @@ void CreateNewProfile(App& app, FrmNewProfile& dialog) {
     chosen = ChosenCfgProfile(app, dialog.txtCfgFile.text());
     if (!chosen) return;
   }
-  // The next index past the highest one: a gap in the store's indexes never gets a profile
-  // written over another one.
-  const int index = NextProfileStoreIndex(app);
   const std::string displayName = dialog.NewProfileName.text();
   const std::string cfgName = NextFreeCfgName(app);
   CfgProfile profile = CfgProfileOfWindow(app);
@@ -91,8 +88,10 @@ void CreateNewProfile(App& app, FrmNewProfile& dialog) {
   }
 
   StoreCommand command(app);
-  AddProfileEntry(app.store(), index, {displayName, cfgName});
-  state.LastProfileIndex = index;
+  // Past the highest index that the list or the store holds now, which another copy of the
+  // program may have added to: no profile is written over another one.
+  const int index = AddNewProfileEntry(app.store(), {displayName, cfgName}, NextProfileStoreIndex(app));
+  state.LastProfileIndex = std::max(state.LastProfileIndex, index);
   const int position = list.AddItem(displayName);
   RecordProfileStoreIndex(app, position, index);
   SelectQuietly(list, position);

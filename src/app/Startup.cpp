@@ -16,6 +16,7 @@
 #include "app/ProfileIndexes.h"
 #include "app/Profiles.h"
 #include "settings/FrontEndStore.h"
+#include "settings/ProfileStore.h"
 
 namespace yfe {
 
@@ -93,8 +94,14 @@ void FillProfileList(App& app) {
   auto& list = app.frmMain.ProfileName;
   list.Clear();
   state.ProfileStoreIndexes.clear();
-  state.LastProfileIndex = static_cast<int>(WholeIn(ReadSetting(app.store(), keys::ProfileCount), -32768, 32767).value_or(0));
-  bool missing = false;
+  // Every section the store holds is listed, also past a Count that leaves it out.
+  const StoredProfiles stored = ReadStoredProfiles(app.store());
+  state.LastProfileIndex = stored.Highest();
+  bool missing = stored.CountDisagrees() && !stored.sections.empty();
+  if (missing)
+    InitError(app, {"The stored list of profiles was damaged: its count did not match the profiles stored.",
+                    "All of them are shown; the count is put right when a profile is next made or deleted."},
+              MsgIcon::Warning);
   for (int i = 0; i <= state.LastProfileIndex; ++i) {
     state.ProfileDisplayName = ReadSetting(app.store(), ProfileSection(i), keys::ProfileDisplayName);
     // Each entry keeps the index it was read from, so an index left out does not shift the rest.

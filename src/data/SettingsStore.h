@@ -1,5 +1,6 @@
 // The per-user settings store: sections of keys with text values, nested with "\".
 #pragma once
+#include <functional>
 #include <optional>
 #include <utility>
 #include <string>
@@ -20,8 +21,19 @@ class SettingsStore {
   virtual bool RemoveSection(const std::string& section) = 0;
   // The keys of a section, without those of nested sections.
   virtual std::vector<std::string> Keys(const std::string& section) const = 0;
+  // The names of the sections directly below `section` ("Profiles" holds "0", "1", ...).
+  virtual std::vector<std::string> Sections(const std::string& section) const = 0;
   // Writes pending changes to lasting storage; the outcome names the store's file.
   virtual Outcome Sync() = 0;
+
+  // For what several copies of the program write (the profile list, the recent maps): runs
+  // `change` on the store's lasting content as it is now, keeps every other copy out of its own
+  // Update meanwhile and writes the change's keys when it returns. A failed write is kept for
+  // TakeFailure. Without lasting storage of its own, a store just runs the change and syncs.
+  virtual void Update(const std::function<void(SettingsStore&)>& change) {
+    change(*this);
+    Record(Sync());
+  }
 
   // While a batch is open, changes are not synced key by key but once when the outermost
   // batch ends, so a command's keys reach the disk together.

@@ -1,7 +1,9 @@
 #include "platform/QtSettingsStore.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLockFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -104,6 +106,33 @@ std::vector<std::string> QtSettingsStore::Keys(const std::string& section) const
   std::vector<std::string> out;
   for (const auto& key : keys) out.push_back(FromQ(key));
   return out;
+}
+
+std::vector<std::string> QtSettingsStore::Sections(const std::string& section) const {
+  settings_->beginGroup(Group(section));
+  const QStringList groups = settings_->childGroups();
+  settings_->endGroup();
+  std::vector<std::string> out;
+  for (const auto& group : groups) out.push_back(FromQ(group));
+  return out;
+}
+
+// QSettings merges each copy's changed keys into the file, but a list is read, changed and
+// written back whole: a lock file beside the store keeps two copies from doing that at once, and
+// a sync under the lock reads what the other copies wrote. QSettings locks "<file>.lock" itself
+// while it writes, hence a name of its own.
+void QtSettingsStore::Update(const std::function<void(SettingsStore&)>& change) {
+  // The store's folder holds the lock file; before the first write it may not be there yet.
+  QDir().mkpath(QFileInfo(settings_->fileName()).absolutePath());
+  QLockFile lock(settings_->fileName() + ".update-lock");
+  // A copy that holds the lock for longer has hung or died; a store whose folder cannot hold a
+  // lock file is changed unlocked rather than not at all.
+  lock.setStaleLockTime(10000);
+  const bool locked = lock.tryLock(5000);
+  Record(Sync());
+  change(*this);
+  Record(Sync());
+  if (locked) lock.unlock();
 }
 
 Outcome QtSettingsStore::Sync() {

@@ -15,6 +15,8 @@ class QtSettingsStore : public SettingsStore {
   void Set(const std::string& section, const std::string& key, const std::string& value) override;
   bool RemoveSection(const std::string& section) override;
   std::vector<std::string> Keys(const std::string& section) const override;
+  std::vector<std::string> Sections(const std::string& section) const override;
+  void Update(const std::function<void(SettingsStore&)>& change) override;
   Outcome Sync() override;
   QString fileName() const { return settings_->fileName(); }
 

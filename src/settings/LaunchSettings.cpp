@@ -43,6 +43,22 @@ void StoreLaunchLists(SettingsStore& store, const LaunchLists& lists) {
   WriteList(store, keys::LaunchRecentCount, keys::LaunchRecentKey, lists.recent);
 }
 
+void AddRecentMaps(SettingsStore& store, const std::vector<std::string>& opened) {
+  store.Update([&opened](SettingsStore& now) {
+    LaunchLists lists = LoadLaunchLists(now);
+    lists.recent = WithRecentMaps(lists.recent, opened);
+    StoreLaunchLists(now, lists);
+  });
+}
+
+void ReplaceMapList(SettingsStore& store, const std::vector<std::string>& maps) {
+  store.Update([&maps](SettingsStore& now) {
+    LaunchLists lists = LoadLaunchLists(now);
+    lists.maps = maps;
+    StoreLaunchLists(now, lists);
+  });
+}
+
 bool SameMap(const std::string& a, const std::string& b) {
   if (DosDriveView::IsDosPath(a) && DosDriveView::IsDosPath(b)) return EqualsNoCase(a, b);
   return a == b;

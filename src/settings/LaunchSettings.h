@@ -19,6 +19,12 @@ LaunchLists LoadLaunchLists(const SettingsStore& store);
 // Replaces the section with both lists.
 void StoreLaunchLists(SettingsStore& store, const LaunchLists& lists);
 
+// Puts `opened` in front of the recent maps as the store holds them now: other copies of the
+// program add theirs meanwhile, and none is lost.
+void AddRecentMaps(SettingsStore& store, const std::vector<std::string>& opened);
+// Replaces the maps Run opens; the recent maps stay as the store holds them now.
+void ReplaceMapList(SettingsStore& store, const std::vector<std::string>& maps);
+
 // Whether two path texts name one map: DOS paths without regard to letter case, host paths as
 // they stand.
 bool SameMap(const std::string& a, const std::string& b);

@@ -1,5 +1,10 @@
 #include "settings/ProfileStore.h"
 
+#include <algorithm>
+#include <set>
+
+#include "common/Numbers.h"
+
 namespace yfe {
 
 ProfileEntry ReadProfileEntry(const SettingsStore& store, int index) {
@@ -17,6 +22,42 @@ void AddProfileEntry(SettingsStore& store, int index, const ProfileEntry& entry)
   WriteProfileEntry(store, index, entry);
   // "Count" is the highest index that holds a profile, also for the first one on an empty store.
   WriteSetting(store, keys::ProfileCount, index);
+}
+
+int StoredProfiles::Highest() const {
+  return std::max(count.value_or(-1), sections.empty() ? -1 : sections.back());
+}
+
+bool StoredProfiles::CountDisagrees() const {
+  return !count || (!sections.empty() && sections.back() > *count);
+}
+
+StoredProfiles ReadStoredProfiles(const SettingsStore& store) {
+  StoredProfiles stored;
+  if (auto count = WholeIn(ReadSetting(store, keys::ProfileCount), -32768, 32767)) stored.count = static_cast<int>(*count);
+  for (const std::string& name : store.Sections(keys::ProfileCount.section))
+    if (auto index = WholeIn(name, 0, kHighestProfileIndex)) stored.sections.push_back(static_cast<int>(*index));
+  std::sort(stored.sections.begin(), stored.sections.end());
+  return stored;
+}
+
+int AddNewProfileEntry(SettingsStore& store, const ProfileEntry& entry, int atLeast) {
+  int index = atLeast;
+  store.Update([&](SettingsStore& now) {
+    const StoredProfiles held = ReadStoredProfiles(now);
+    // The sections are what the store holds; Count may be damaged and is written anew below.
+    const int highest = std::max(held.sections.empty() ? -1 : held.sections.back(), atLeast - 1);
+    index = highest + 1;
+    if (index > kHighestProfileIndex) {
+      // Past the last index a start reads: the first index without a section of its own.
+      std::set<int> taken(held.sections.begin(), held.sections.end());
+      index = 0;
+      while (taken.count(index) != 0) ++index;
+    }
+    WriteProfileEntry(now, index, entry);
+    WriteSetting(now, keys::ProfileCount, std::max(index, highest));
+  });
+  return index;
 }
 
 void DeleteProfileEntry(SettingsStore& store, int index, int last) {

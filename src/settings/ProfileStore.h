@@ -1,11 +1,16 @@
 // Profiles in the settings store as plain values: each "Profiles\N" section holds one profile's
 // display name and CFG base name; "Profiles" holds Count (the highest index) and Default.
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/SettingsStore.h"
 
 namespace yfe {
+
+// The highest index a start reads.
+inline constexpr int kHighestProfileIndex = 32767;
 
 // One profile's section.
 struct ProfileEntry {
@@ -19,6 +24,23 @@ void WriteProfileEntry(SettingsStore& store, int index, const ProfileEntry& entr
 
 // Adds the profile at `index`, which becomes the highest index that holds a profile (Count).
 void AddProfileEntry(SettingsStore& store, int index, const ProfileEntry& entry);
+
+// What the store holds of the profile list: Count, when it is a whole number, and the indexes of
+// the sections below "Profiles", ascending.
+struct StoredProfiles {
+  std::optional<int> count;
+  std::vector<int> sections;
+  // The highest index that Count or a section names; -1 for none.
+  int Highest() const;
+  // Whether Count is damaged or leaves out sections that the store holds.
+  bool CountDisagrees() const;
+};
+StoredProfiles ReadStoredProfiles(const SettingsStore& store);
+
+// Adds a new profile past every section that the store holds now (another copy of the program
+// may have added one meanwhile) and past `atLeast`, never over an existing section, and sets
+// Count to the highest index. Returns the index.
+int AddNewProfileEntry(SettingsStore& store, const ProfileEntry& entry, int atLeast);
 
 // Removes the profile at `index` of the profiles 0 to `last`: the sections after it move down by
 // one, the last section goes and Count becomes last - 1.

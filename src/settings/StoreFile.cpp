@@ -245,6 +245,19 @@ std::vector<std::string> StoreFileReader::Keys(const std::string& section) const
   return keys;
 }
 
+std::vector<std::string> StoreFileReader::Sections(const std::string& section) const {
+  const std::string prefix = GroupOf(section) + "/";
+  std::vector<std::string> sections;
+  for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.rfind(prefix, 0) == 0; ++it) {
+    std::string rest = it->first.substr(prefix.size());
+    const auto slash = rest.find('/');
+    if (slash == std::string::npos) continue;
+    rest.resize(slash);
+    if (sections.empty() || sections.back() != rest) sections.push_back(std::move(rest));
+  }
+  return sections;
+}
+
 Outcome StoreFileReader::Sync() {
   return Outcome::Failure("the settings store", "The settings are only read here, never written");
 }

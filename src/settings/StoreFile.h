@@ -28,6 +28,7 @@ class StoreFileReader : public SettingsStore {
   void Set(const std::string& section, const std::string& key, const std::string& value) override;
   bool RemoveSection(const std::string& section) override;
   std::vector<std::string> Keys(const std::string& section) const override;
+  std::vector<std::string> Sections(const std::string& section) const override;
   Outcome Sync() override;
 
  private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "model/FrmNewProfile.h"
 #include "app/CfgFiles.h"
 #include "app/Startup.h"
@@ -238,6 +240,49 @@ TEST_F(Profiles, AGapInTheStoreKeepsEachEntryOnItsOwnIndex) {
   EXPECT_FALSE(m.menuDefault.checked());
   m.ProfileName.setListIndex(1);
   EXPECT_TRUE(m.menuDefault.checked()) << "Green, the default";
+}
+
+// A Count that is no number, or that leaves out sections the store holds, hides no profile: the
+// window lists every section, says once that the count was wrong, and New writes past all of
+// them. Another copy's section added on disk since the start is not written over either.
+TEST(ProfilesDamagedCount, EverySectionIsShownAndNewWritesPastAllOfThem) {
+  for (const std::string count : {"2147483648", "0x3", " 3abc", "-1", "1"}) {
+    Harness h;
+    h.WriteC("YELTO/YELTO.EXE", "");
+    WriteSetting(*h.store, "Init", "CommandLine", "C:\\YELTO\\YELTO.EXE");
+    WriteSetting(*h.store, "Profiles", "Count", count);
+    WriteSetting(*h.store, "Profiles", "Default", 0);
+    const std::vector<std::string> names = {"Alpha", "Bravo", "Charlie", "Delta"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      WriteSetting(*h.store, "Profiles\\" + std::to_string(i), "DisplayName", names[i]);
+      WriteSetting(*h.store, "Profiles\\" + std::to_string(i), "CFGFile", names[i]);
+      h.WriteC("YELTO/" + names[i] + ".cfg", "gamma .3\r\n");
+    }
+    h.dialogs.ExpectMessage("Initialization Error", MsgResult::OK,
+                            "The stored list of profiles was damaged: its count did not match the profiles stored.\r\n"
+                            "All of them are shown; the count is put right when a profile is next made or deleted.");
+    ASSERT_EQ(RunStartup(*h.app), StartupOutcome::Interactive) << count;
+    EXPECT_EQ(h.main().ProfileName.entries(), names) << count;
+
+    // Another copy of the program adds a profile at index 4 meanwhile, on disk.
+    std::string file = h.StoreFileText();
+    const auto section = file.find("[Profiles]\n");
+    ASSERT_NE(section, std::string::npos) << file;
+    file.insert(section + 11, "4\\CFGFile=echo\n4\\DisplayName=Echo\n");
+    std::ofstream(h.home.path() / "config" / "Yelto_fe" / "Yelto_fe.ini", std::ios::binary) << file;
+    h.dialogs.ExpectModal("frmNewProfile", [](FormModel& form) {
+      auto& dialog = static_cast<FrmNewProfile&>(form);
+      dialog.NewProfileName.setText("Foxtrot");
+      dialog.cmdOK.Click();
+    });
+    h.main().cmdProfiles.Click();
+    h.main().menuNew.Click();
+    EXPECT_EQ(ReadSetting(*h.store, "Profiles\\4", "DisplayName"), "Echo") << count;
+    EXPECT_EQ(ReadSetting(*h.store, "Profiles\\5", "DisplayName"), "Foxtrot") << count;
+    EXPECT_EQ(ReadSetting(*h.store, "Profiles", "Count"), "5") << count;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(ReadSetting(*h.store, "Profiles\\" + std::to_string(i), "DisplayName"), names[i]) << count;
+  }
 }
 
 TEST_F(Profiles, DefaultMarksTheSelectedProfile) {
