@@ -57,7 +57,10 @@ void ShowCfgProfile(App& app, const CfgProfile& p) {
   ShowText(m.txtAngleSnapSize, p.angleSnapSize);
   ShowText(m.txtPanSpeed, p.panSpeed);
   ShowText(m.txtGamma, p.gamma);
-  if (p.textureName) m.TextureName.setText(*p.textureName);
+  if (p.textureName) {
+    m.TextureName.setText(*p.textureName);
+    m.textureNameFromFile = true;
+  }
   ShowText(m.txtSensitivity_X, p.mouseSensX);
   ShowText(m.txtSensitivity_Y, p.mouseSensY);
   ShowText(m.txtTurnFrames, p.turnFrames);
@@ -71,6 +74,7 @@ void ShowCfgProfile(App& app, const CfgProfile& p) {
   if (p.sortTexByWidth) m.SortTextures.setSelected(*p.sortTexByWidth ? 1 : 0);
   ShowEntries(m.MDLPakList, p.mdlPaks);
   ShowEntries(m.TextureSourceList, p.wadFileNames);
+  if (p.wadFileNames) m.textureSourcesFromFile = true;
   for (const CfgSetting& row : p.otherSettings)
     if (m.OtherSettingsList.count() < static_cast<int>(CfgProfile::kListCapacity))
       m.OtherSettingsList.AddRow(row.key, row.value);
@@ -87,7 +91,8 @@ CfgProfile CfgProfileOfWindow(const App& app) {
   p.angleSnapSize = m.txtAngleSnapSize.text();
   p.panSpeed = m.txtPanSpeed.text();
   p.gamma = m.txtGamma.text();
-  p.textureName = m.TextureName.text();
+  if (m.textureNameFromFile || m.TextureName.text() != FrmMain::kTextureNamePlaceholder)
+    p.textureName = m.TextureName.text();
   p.mouseSensX = m.txtSensitivity_X.text();
   p.mouseSensY = m.txtSensitivity_Y.text();
   p.turnFrames = m.txtTurnFrames.text();
@@ -100,7 +105,9 @@ CfgProfile CfgProfileOfWindow(const App& app) {
   p.popMenu = app.state.PopMenuStyle;
   p.sortTexByWidth = m.SortTextures.selected() == 1;
   p.mdlPaks = m.MDLPakList.entries();
-  p.wadFileNames = m.TextureSourceList.entries();
+  if (m.textureSourcesFromFile ||
+      m.TextureSourceList.entries() != std::vector<std::string>{FrmMain::kTextureSourcePlaceholder})
+    p.wadFileNames = m.TextureSourceList.entries();
   for (const auto& row : m.OtherSettingsList.rows()) p.otherSettings.push_back({row.key, row.value});
   return p;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "app/CfgFiles.h"
 #include "cfg/CfgProfileText.h"
 #include "support/TestSupport.h"
@@ -60,6 +62,34 @@ TEST(CfgWriter, WithoutProfilesOrSelectionsOrRows) {
   EXPECT_NE(text.find("\r\nvid_mode 0\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nsort_tex_size_x 0\r\n"), std::string::npos);
   EXPECT_TRUE(text.ends_with("\r\nwadfilename \r\n")) << "the file ends with the last list line";
+}
+
+// The texture source and texture name that the window starts with are no settings: a file that
+// lacks those keys is written back with them empty. A file that gives them, even with the
+// placeholder's own text, keeps them; so does what the user put there.
+TEST(CfgWriter, TheWindowsStartingTextureTextsAreNoSettings) {
+  struct Case {
+    std::string file;
+    std::function<void(FrmMain&)> edit;
+    std::string texturename, wadfilename;
+  };
+  const std::vector<Case> cases = {
+      {"gamma .5\r\n", nullptr, "", ""},
+      {"texturename texturename\r\nwadfilename TextureSourceList\r\n", nullptr, "texturename", "TextureSourceList"},
+      {"gamma .5\r\n", [](FrmMain& m) { m.TextureName.setText("sky4"); }, "sky4", ""},
+      {"gamma .5\r\n", [](FrmMain& m) { m.TextureSourceList.AddItem("c:/q/a.wad"); }, "",
+       "TextureSourceList;c:/q/a.wad"},
+  };
+  for (const Case& c : cases) {
+    CfgHarness h;
+    h.WriteC("Yelto/in.cfg", c.file);
+    ASSERT_EQ(LoadCFGFile(*h.app, "in"), 0);
+    if (c.edit) c.edit(h.main());
+    ASSERT_EQ(SaveCFGFile(*h.app, "out"), 0);
+    const std::string text = h.ReadC("Yelto/out.cfg");
+    EXPECT_NE(text.find("\r\ntexturename " + c.texturename + "\r\n"), std::string::npos) << c.file << text;
+    EXPECT_NE(text.find("\r\nwadfilename " + c.wadfilename + "\r\n"), std::string::npos) << c.file << text;
+  }
 }
 
 TEST(CfgWriter, JoinsEntriesAndDropsTrailingSemicolons) {
