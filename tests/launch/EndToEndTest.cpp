@@ -106,6 +106,41 @@ TEST(EndToEnd, MapsOpenedFromAFileManagerRunTheEditorInDosBox) {
   EXPECT_EQ(h.home.Read("dos/YELTO/Yelto.cfg"), mainCfg);
 }
 
+// Whether bwrap can make a sandbox on this machine (a container may forbid its namespaces).
+bool SandboxWorks() {
+  if (!fs::exists("/usr/bin/bwrap")) return false;
+  QProcess probe;
+  probe.start("/usr/bin/bwrap", {"--ro-bind", "/", "/", "--dev", "/dev", "true"});
+  return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// A DOSBox that sees nothing of the machine but the system's programs and the user's home, as
+// Flatpak and snap builds do, still reads the run and starts the editor: the run's files lie in
+// the user's cache folder. The runtime folder and /tmp are empty in its sandbox.
+TEST(EndToEnd, DosBoxInASandboxThatSeesOnlyTheHomeRunsTheEditor) {
+  if (!SandboxWorks()) GTEST_SKIP() << "bwrap cannot make a sandbox here";
+  Harness h;
+  PrepareUser(h, h.home.Write("extra.conf", "[mixer]\nnosound=true\n"));
+  TempFolder tools;
+  const fs::path sandboxed = tools.Write(
+      "dosbox-sandboxed",
+      "#!/bin/sh\nexec /usr/bin/bwrap --ro-bind /usr /usr --symlink usr/lib /lib --symlink usr/lib64 /lib64 "
+      "--symlink usr/bin /bin --symlink usr/sbin /sbin --ro-bind /etc /etc --dev /dev --proc /proc --tmpfs /tmp "
+      "--bind \"$HOME\" \"$HOME\" --tmpfs \"$XDG_RUNTIME_DIR\" --die-with-parent " YFE_DOSBOX " \"$@\"\n");
+  fs::permissions(sandboxed, fs::perms::owner_all);
+  WriteSetting(*h.store, "DOSBox", "Program", sandboxed.string());
+  const fs::path map = h.WriteC("MAPS/A.MAP", "{\r\n}\r\n");
+
+  QProcess frontEnd;
+  StartFrontEnd(frontEnd, h, {map});
+  ASSERT_EQ(FrontEndProblem(frontEnd), "");
+  const fs::path editorOut = h.driveC / "YELTO" / "YELTO.OUT";
+  const bool editorRan = PollUntil(60s, [&] { return ReadAll(editorOut).find("OK C:") != std::string::npos; });
+  EXPECT_EQ(EndStragglers(h, 30s), 0u) << "DOSBox was left running";
+  ASSERT_TRUE(editorRan) << "the editor never ran\n" << ReadAll(editorOut);
+  EXPECT_EQ(ReadAll(map), "SAVED\r\n{\r\n}\r\n");
+}
+
 TEST(EndToEnd, MissingDosBoxProgramIsNamedInAMessage) {
   Harness h;
   h.WriteC("YELTO/YELTO.EXE", "");
