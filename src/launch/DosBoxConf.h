@@ -9,8 +9,8 @@
 
 namespace yfe {
 
-// The DOSBox configuration of one run. Its [autoexec] mounts every folder of `mounts` on its
-// letter and `runDriveFolder` on `runLetter` (host folders quoted; each letter unmounted first,
+// The DOSBox configuration of one run. Its [autoexec], silent, mounts `runDriveFolder` on
+// `runLetter` and then every folder of `mounts` on its letter (host folders quoted; each letter unmounted first,
 // as the user's own DOSBox configuration, read before it, may have taken it), writes the ready
 // mark on the run's own drive, calls the run's copy of the batch file there and exits. nullopt
 // when a folder holds a character that the configuration cannot carry (a double quote, "%" or a

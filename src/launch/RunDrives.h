@@ -26,6 +26,8 @@ struct RunLink {
 // that DOSBox has reached it.
 inline constexpr const char* kRunBatchName = "Yelto_fe.bat";
 inline constexpr const char* kRunReadyName = "STARTED";
+// What the mounts of the run's [autoexec] print, kept off the screen.
+inline constexpr const char* kRunMountLogName = "MOUNTS.LOG";
 
 class RunDrives {
  public:

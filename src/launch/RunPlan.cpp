@@ -14,6 +14,14 @@ std::optional<std::string> Unmountable(const DosDriveView::Table& mounts) {
   return std::nullopt;
 }
 
+// Why the batch file cannot be written where the plan puts it, as Run tells it; nothing when its
+// folder exists on a mapped drive.
+std::optional<std::string> BatchFolderProblem(const DosDriveView::Table& table, const BatchPlan& batch) {
+  if (DosDriveView(table).ResolveForWrite(batch.path)) return std::nullopt;
+  return "The batch file that starts Yelto could not be written:\r\n" + batch.path +
+         "\r\nThe folder does not exist or its drive is not mapped";
+}
+
 }  // namespace
 
 RunPlanning PlanRun(const RunInputs& inputs) {
@@ -21,6 +29,10 @@ RunPlanning PlanRun(const RunInputs& inputs) {
   RunDrives drives(DosDriveView(inputs.drives), inputs.currentDirectory);
   auto batch = PlanBatch(inputs.batch, drives, planning.stop.detail);
   if (!batch) return planning;
+  if (auto problem = BatchFolderProblem(inputs.drives, *batch)) {
+    planning.stop = {RunStop::Kind::Batch, std::move(*problem)};
+    return planning;
+  }
   if (drives.RunLetter() == 0) {
     planning.stop = {RunStop::Kind::NoRunLetter, {}};
     return planning;

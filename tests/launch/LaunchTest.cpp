@@ -51,9 +51,10 @@ TEST_F(LaunchTest, StartsDosBoxOnItsOwnConfigurationAfterTheWait) {
   EXPECT_EQ(start.workingDirectory, Run().string());
   EXPECT_EQ(start.arguments, (std::vector<std::string>{"-userconf", "-conf", (Run() / "dosbox.conf").string(), "-conf",
                                                        "/home/ann/my dosbox.conf"}));
-  EXPECT_EQ(Conf(), "# Written by Yelto_fe for one run of Yelto.\n[autoexec]\nmount -u C\nmount C \"" +
-                        h.driveC.string() + "\"\nmount -u Y\nmount Y \"" + (Run() / "drive").string() +
-                        "\"\necho Yelto_fe>Y:\\STARTED\ncall Y:\\Yelto_fe.bat\nexit\n");
+  EXPECT_EQ(Conf(), "# Written by Yelto_fe for one run of Yelto.\n[autoexec]\n@echo off\nmount -u Y >NUL\nmount Y \"" +
+                        (Run() / "drive").string() + "\" >NUL\nmount -u C >>Y:\\MOUNTS.LOG\nmount C \"" +
+                        h.driveC.string() +
+                        "\" >>Y:\\MOUNTS.LOG\necho Yelto_fe>Y:\\STARTED\ncall Y:\\Yelto_fe.bat\nexit\n");
   const std::string batch = "@echo OFF\r\nC:\r\ncd C:\\YELTO\\\r\nC:\\YELTO\\YELTO.EXE C:\\MAPS\\A.MAP\r\n";
   EXPECT_EQ(h.home.Read("dos/YELTO/Yelto_fe.bat"), batch);
   EXPECT_EQ(RunFile("drive/Yelto_fe.bat"), batch) << "DOSBox runs the run's own copy";
@@ -75,7 +76,7 @@ TEST_F(LaunchTest, MapOutsideEveryDriveIsMountedForTheRun) {
   auto map = h.home.Write("my maps/castle.map", "{");
   h.state().MapFiles = {map.string()};
   ASSERT_EQ(LaunchYelto(*h.app), 0);
-  EXPECT_NE(Conf().find("mount D \"" + (h.home.path() / "my maps").string() + "\"\n"), std::string::npos) << Conf();
+  EXPECT_NE(Conf().find("mount D \"" + (h.home.path() / "my maps").string() + "\" >>"), std::string::npos) << Conf();
   EXPECT_NE(h.home.Read("dos/YELTO/Yelto_fe.bat").find("YELTO.EXE D:\\castle.map\r\n"), std::string::npos);
 }
 
@@ -95,7 +96,7 @@ TEST_F(LaunchTest, NamesDosCannotOpenGetNamesOfTheFrontEndsOwn) {
   const std::string batch = "@echo OFF\r\nD:\r\ncd D:\\\r\nD:\\YELTO.EXE Y:\\E1M1_REM.MAP Y:\\THEKEEP.MAP C:\\MAPS\\A.MAP\r\n";
   EXPECT_EQ(h.home.Read("dos/level_editor/Yelto_fe.bat"), batch);
   EXPECT_EQ(RunFile("drive/Yelto_fe.bat"), batch);
-  EXPECT_NE(Conf().find("mount D \"" + (h.driveC / "level_editor").string() + "\"\n"), std::string::npos) << Conf();
+  EXPECT_NE(Conf().find("mount D \"" + (h.driveC / "level_editor").string() + "\" >>"), std::string::npos) << Conf();
   EXPECT_EQ(Conf().find("Quake Maps"), std::string::npos) << "a linked map's folder is not mounted";
   EXPECT_EQ(fs::read_symlink(Run() / "drive" / "E1M1_REM.MAP"), longMap);
   EXPECT_EQ(fs::read_symlink(Run() / "drive" / "THEKEEP.MAP"), blankMap);

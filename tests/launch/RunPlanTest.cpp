@@ -95,6 +95,13 @@ TEST_F(RunPlanTest, APlanThatCannotRunWritesNothingAndThePreviewSaysWhy) {
       {"a folder DOSBox cannot mount",
        [this](RunInputs& in) { in.batch.maps = {h.home.Write("100%/a.map", "{").string()}; },
        RunStop::Kind::Unmountable, "Run would stop here: DOSBox cannot mount the folder of drive D: "},
+      {"the editor's drive taken out of the table",
+       [](RunInputs& in) { in.drives.erase('C'); }, RunStop::Kind::Batch,
+       "Run would stop here:\nThe batch file that starts Yelto could not be written:\nC:\\YELTO\\Yelto_fe.bat\n"
+       "The folder does not exist or its drive is not mapped\n"},
+      {"the editor's folder gone",
+       [](RunInputs& in) { in.batch.editorDir = "C:\\GONE\\"; }, RunStop::Kind::Batch,
+       "Run would stop here:\nThe batch file that starts Yelto could not be written:\nC:\\GONE\\Yelto_fe.bat\n"},
   };
   for (const auto& c : cases) {
     RunInputs in = inputs;
