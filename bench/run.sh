@@ -4,7 +4,9 @@
 # drop-down fill against the core's sort; the window's start to its map event against a bare Qt
 # window under Xvfb; the texture browser against reading the names alone and its memory over the
 # names-only listing; decoding a texture against copying its pixels through the palette; a save of
-# the settings with and without the .map association against its file writes alone.
+# the settings with and without the .map association against its file writes alone; sparse and
+# lying files (a PAK entry that claims 1 GiB, a 4 GiB palette.lmp, a WAD2 directory of 4 GiB)
+# against the same work on honest files.
 # Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -104,3 +106,22 @@ for side in (64, 256):
     print(f"{side:3} x {side:<3} decode {decode / 1000:7.2f} us  floor {floor / 1000:7.2f} us  ratio {decode / floor:.2f}")
 PY
 "$build"/bench_save
+
+echo "-- sparse and lying files against honest ones (one run each, /usr/bin/time -v)"
+sparse=$data/sparse
+"$build"/bench_sparse make "$sparse"
+cmp <("$fe" --list-textures "$sparse/big.wad" --game Quake) <("$fe" --list-textures "$sparse/plain.wad" --game Quake)
+timed() {  # seconds and peak memory in kB of one run of the command
+  /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Elapsed/ {n = split($8, p, ":"); for (i = 1; i <= n; i++) s = s * 60 + p[i]}
+                                              /Maximum resident/ {m = $6} END {print s, m}'
+}
+against() {  # name, command under test, baseline (words split at spaces)
+  read -r t m < <(timed $2)
+  read -r bt bm < <(timed $3)
+  awk -v n="$1" -v t="$t" -v m="$m" -v bt="$bt" -v bm="$bm" 'BEGIN {
+    printf "%-9s %7.2f s %6d MB  honest file %5.2f s %4d MB  ratio time %.1f, memory %.1f\n",
+           n, t, m / 1024, bt, bm / 1024, t / (bt > 0.005 ? bt : 0.005), m / bm }'
+}
+against thumb "$build/bench_sparse thumb $sparse/claims.pak" "$build/bench_sparse thumb $sparse/plain.pak"
+against palette "$build/bench_sparse palette $sparse/big" "$build/bench_sparse palette $sparse/small"
+against lister "$fe --list-textures $sparse/big.wad --game Quake" "$fe --list-textures $sparse/plain.wad --game Quake"

@@ -11,6 +11,7 @@ NoticeMessage TextureNoticeMessage(const TextureNotice& notice) {
     case TextureNotice::ListFull:
       return {kListFullMessage, "Yelto_fe", MsgIcon::None};
     case TextureNotice::FolderUnreadable:
+    case TextureNotice::TooManyFolders:
       break;
   }
   return {notice.text, "Yelto_fe", MsgIcon::None};

@@ -2,7 +2,10 @@
 // directory of 32-byte entries (offset, size on disk, size, type, compression, two pad bytes,
 // a 16-byte name). PAK: a 12-byte header ("PACK", directory offset, directory length) and a
 // directory of 64-byte entries (a 56-byte path, offset, length). Every count and offset is
-// checked against the file's real size before anything is allocated for it.
+// checked against the file's real size before anything is allocated for it, and the directory
+// is read a slice at a time.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -19,16 +22,25 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 12;
 
+// The entries of a directory read at once.
+constexpr std::int64_t kSlice = 1024;
+// The most names the front end's list holds.
+constexpr std::int64_t kListCapacity = 32767;
+
 struct Layout {
   const char* magic;
   std::size_t entrySize;
   std::size_t nameOffset, nameWidth;
-  std::size_t dataOffset;  // offset and length fields of an entry, as two int32
-  bool headerGivesCount;   // WAD2: count then offset; PAK: offset then length in bytes
+  std::size_t dataOffset;   // offset and length fields of an entry, as two int32
+  bool headerGivesCount;    // WAD2: count then offset; PAK: offset then length in bytes
+  std::int64_t mostEntries;  // the most entries read of the directory
 };
 
-constexpr Layout kWad{"WAD2", 32, 16, 16, 0, true};
-constexpr Layout kPak{"PACK", 64, 0, 56, 56, false};
+// Every lump of a WAD2 file names a texture of the front end's list: no more lumps are read than
+// it holds, whatever count the header gives. A PAK's member paths are listed
+// whole, as only some of them name textures.
+constexpr Layout kWad{"WAD2", 32, 16, 16, 0, true, kListCapacity};
+constexpr Layout kPak{"PACK", 64, 0, 56, 56, false, INT64_MAX};
 
 // The directory's place from the header: offset and entry count, or a negative code.
 int32_t LocateDirectory(const Layout& layout, const unsigned char* header, std::uint64_t size,
@@ -61,20 +73,20 @@ class MemorySource {
   std::uint64_t size_;
 };
 
-// A texture source on disk: each range is read into a buffer of its own, so a large PAK costs
-// only its directory.
+// A texture source on disk: each range is read into a buffer that the next read replaces, so a
+// large PAK costs one slice of its directory at a time.
 class FileSource {
  public:
   explicit FileSource(SourceFile& file) : file_(file) {}
   std::uint64_t size() const { return file_.size(); }
   const unsigned char* Read(std::uint64_t offset, std::size_t length) {
-    buffers_.push_back(file_.Read(offset, length));
-    return buffers_.back().get();
+    buffer_ = file_.Read(offset, length);
+    return buffer_.get();
   }
 
  private:
   SourceFile& file_;
-  std::vector<std::unique_ptr<unsigned char[]>> buffers_;
+  std::unique_ptr<unsigned char[]> buffer_;
 };
 
 // The names of a source, one per line, each ended by LF, into `text`: the number of names or a
@@ -88,20 +100,23 @@ int32_t CollectNames(const Layout& layout, Source& source, std::string& text) {
 
   std::int64_t offset = 0, count = 0;
   if (int32_t located = LocateDirectory(layout, header, source.size(), offset, count); located < 0) return located;
-  const unsigned char* directory =
-      source.Read(static_cast<std::uint64_t>(offset), static_cast<std::size_t>(count) * layout.entrySize);
-  if (!directory) return YFE_ERR_READ;
-
+  count = std::min(count, layout.mostEntries);
   std::string name;
   text.clear();
-  text.reserve(static_cast<std::size_t>(count) * 16);
-  for (std::int64_t i = 0; i < count; ++i) {
-    const unsigned char* entry = directory + i * std::int64_t(layout.entrySize);
-    if (!InsideFile(Int32At(entry + layout.dataOffset), Int32At(entry + layout.dataOffset + 4), source.size()))
-      return YFE_ERR_ENTRY_OUTSIDE;
-    if (!NameInField(entry + layout.nameOffset, layout.nameWidth, name)) return YFE_ERR_NAME;
-    text += name;
-    text += '\n';
+  text.reserve(static_cast<std::size_t>(std::min(count, kListCapacity)) * 16);
+  for (std::int64_t first = 0; first < count; first += kSlice) {
+    const std::int64_t entries = std::min(kSlice, count - first);
+    const unsigned char* slice = source.Read(static_cast<std::uint64_t>(offset + first * std::int64_t(layout.entrySize)),
+                                             static_cast<std::size_t>(entries) * layout.entrySize);
+    if (!slice) return YFE_ERR_READ;
+    for (std::int64_t i = 0; i < entries; ++i) {
+      const unsigned char* entry = slice + i * std::int64_t(layout.entrySize);
+      if (!InsideFile(Int32At(entry + layout.dataOffset), Int32At(entry + layout.dataOffset + 4), source.size()))
+        return YFE_ERR_ENTRY_OUTSIDE;
+      if (!NameInField(entry + layout.nameOffset, layout.nameWidth, name)) return YFE_ERR_NAME;
+      text += name;
+      text += '\n';
+    }
   }
   return static_cast<int32_t>(count);
 }

@@ -4,7 +4,7 @@
  * the list file is replaced, atomically, by the names found, one per line, each line ended by
  * LF, and the result is the number of names written. On failure the list file is left as it was
  * and the result is one of the negative codes below. A malformed file never makes them crash,
- * hang or allocate more than the file's own size. */
+ * hang or allocate more than the file's own size; the directory is read a slice at a time. */
 #ifndef YELTO_FE_H
 #define YELTO_FE_H
 
@@ -33,7 +33,8 @@ enum {
   YFE_ERR_WRITE = -9              /* the list file cannot be written */
 };
 
-/* Every lump name of a WAD2 file, in directory order. */
+/* Every lump name of a WAD2 file, in directory order: the first 32,767 at most (as many as the
+ * front end's list holds), whatever count its header gives; the entries after them are not read. */
 YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile);
 
 /* Every member path of a PAK file, in directory order. */

@@ -1,21 +1,24 @@
 #include "textures/Archives.h"
 
+#include <algorithm>
+
 namespace yfe {
 
 namespace {
 
 constexpr std::uint64_t kHeaderSize = 12, kWadEntry = 32, kPakEntry = 64;
+// The entries of a PAK directory read at once.
+constexpr std::uint64_t kPakSlice = 1024;
 
 Outcome ReadHeader(const ByteSource& file, std::string& header) {
   if (file.size() < kHeaderSize) return Outcome::Failure(file.name(), "too short for a header");
   return file.Read(0, kHeaderSize, header);
 }
 
-// The directory's bytes once its place is known to lie inside the file.
-Outcome ReadTable(const ByteSource& file, std::uint64_t offset, std::uint64_t length, std::string& table) {
+Outcome CheckTable(const ByteSource& file, std::uint64_t offset, std::uint64_t length) {
   if (!InsideBytes(offset, length, file.size()))
     return Outcome::Failure(file.name(), "its directory lies outside the file");
-  return file.Read(offset, length, table);
+  return Outcome::Success();
 }
 
 }  // namespace
@@ -29,9 +32,11 @@ Outcome ReadWadDirectory(const ByteSource& file, WadDirectory& directory) {
   auto count = static_cast<std::int32_t>(U32At(header, 4));
   std::uint64_t offset = U32At(header, 8);
   if (count < 0) return Outcome::Failure(file.name(), "its lump count is negative");
-  if (Outcome read = ReadTable(file, offset, std::uint64_t(count) * kWadEntry, table); !read) return read;
+  if (Outcome inside = CheckTable(file, offset, std::uint64_t(count) * kWadEntry); !inside) return inside;
+  const std::uint64_t read = std::min<std::uint64_t>(std::uint64_t(count), kMostWadLumps);
+  if (Outcome got = file.Read(offset, read * kWadEntry, table); !got) return got;
   directory.lumps.clear();
-  directory.lumps.reserve(static_cast<std::size_t>(count));
+  directory.lumps.reserve(static_cast<std::size_t>(read));
   for (std::size_t at = 0; at < table.size(); at += kWadEntry) {
     std::string_view entry = std::string_view(table).substr(at, kWadEntry);
     directory.lumps.push_back({FieldText(entry.substr(16, 16)), U32At(entry, 0), U32At(entry, 4),
@@ -40,26 +45,32 @@ Outcome ReadWadDirectory(const ByteSource& file, WadDirectory& directory) {
   return Outcome::Success();
 }
 
-Outcome ReadPakDirectory(const ByteSource& file, std::vector<PakMember>& members) {
+Outcome ReadPakDirectory(const ByteSource& file, const std::function<bool(PakMember&&)>& take) {
   std::string header, table;
   if (Outcome read = ReadHeader(file, header); !read) return read;
   if (std::string_view(header).substr(0, 4) != "PACK") return Outcome::Failure(file.name(), "not a PAK file");
   std::uint64_t offset = U32At(header, 4), length = U32At(header, 8);
   if (length % kPakEntry != 0) return Outcome::Failure(file.name(), "its directory is not a whole number of entries");
-  if (Outcome read = ReadTable(file, offset, length, table); !read) return read;
-  members.clear();
-  members.reserve(static_cast<std::size_t>(length / kPakEntry));
-  for (std::size_t at = 0; at < table.size(); at += kPakEntry) {
-    std::string_view entry = std::string_view(table).substr(at, kPakEntry);
-    members.push_back({FieldText(entry.substr(0, 56)), U32At(entry, 56), U32At(entry, 60)});
+  if (Outcome inside = CheckTable(file, offset, length); !inside) return inside;
+  for (std::uint64_t at = 0; at < length; at += table.size()) {
+    if (Outcome read = file.Read(offset + at, std::min(length - at, kPakSlice * kPakEntry), table); !read) return read;
+    for (std::size_t entryAt = 0; entryAt < table.size(); entryAt += kPakEntry) {
+      std::string_view entry = std::string_view(table).substr(entryAt, kPakEntry);
+      if (!take({FieldText(entry.substr(0, 56)), U32At(entry, 56), U32At(entry, 60)})) return Outcome::Success();
+    }
   }
   return Outcome::Success();
 }
 
-Outcome ReadEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length, std::string& bytes) {
+Outcome CheckEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length) {
   if (!InsideBytes(offset, length, file.size()))
     return Outcome::Failure(file.name(), "the entry at " + std::to_string(offset) + " of " + std::to_string(length) +
                                              " bytes lies outside the file");
+  return Outcome::Success();
+}
+
+Outcome ReadEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length, std::string& bytes) {
+  if (Outcome inside = CheckEntry(file, offset, length); !inside) return inside;
   return file.Read(offset, length, bytes);
 }
 

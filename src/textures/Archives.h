@@ -3,14 +3,17 @@
 // size, type, compression, two pad bytes, a 16-byte name) and PAK (a 12-byte header with the
 // magic, the directory's offset and its length, then 64-byte entries: a 56-byte path, offset,
 // length). The directory must lie inside the file before anything is allocated for it; an
-// entry whose data lies outside the file is kept, and fails when it is read.
+// entry whose data lies outside the file is kept, and fails when it is read. Only what a list
+// can hold is read of a directory, however many entries its header claims.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/Outcome.h"
 #include "textures/ByteSource.h"
+#include "textures/Textures.h"
 
 namespace yfe {
 
@@ -32,10 +35,20 @@ struct PakMember {
 
 inline constexpr unsigned kLumpPalette = 0x40, kLumpHalfLifeMip = 0x43, kLumpQuakeMip = 0x44;
 
-Outcome ReadWadDirectory(const ByteSource& file, WadDirectory& directory);
-Outcome ReadPakDirectory(const ByteSource& file, std::vector<PakMember>& members);
+// Every lump of a WAD names a texture of the list: no more lumps are read than the list holds.
+inline constexpr std::size_t kMostWadLumps = kMostTextureNames;
 
-// The bytes of one lump or member; a failure says where they should have been.
+// The first kMostWadLumps lumps at most.
+Outcome ReadWadDirectory(const ByteSource& file, WadDirectory& directory);
+// Hands the members to `take` in directory order, reading the directory a slice at a time, until
+// `take` returns false: a PAK's members are not all textures, so the caller knows when it has
+// enough.
+Outcome ReadPakDirectory(const ByteSource& file, const std::function<bool(PakMember&&)>& take);
+
+// Fails unless the `length` bytes at `offset` lie inside the file; the failure says where they
+// should have been.
+Outcome CheckEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length);
+// The bytes of one lump or member, read whole (small entries whose size is known).
 Outcome ReadEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length, std::string& bytes);
 
 }  // namespace yfe

@@ -39,6 +39,11 @@ Outcome MemoryBytes::Read(std::uint64_t offset, std::uint64_t length, std::strin
   return Outcome::Success();
 }
 
+Outcome SliceBytes::Read(std::uint64_t offset, std::uint64_t length, std::string& out) const {
+  if (!InsideBytes(offset, length, length_)) return Outcome::Failure(name(), "a read past the end of the entry");
+  return whole_.Read(offset_ + offset, length, out);
+}
+
 std::string FieldText(std::string_view field) {
   std::size_t nul = field.find('\0');
   return std::string(field.substr(0, nul));

@@ -1,5 +1,5 @@
-// Bytes of a texture file by offset and length: a host file read range by range, or a buffer
-// held in memory (tests, fuzzing, a member read whole). Readers check every range against
+// Bytes of a texture file by offset and length: a host file read range by range, a buffer held
+// in memory (tests, fuzzing), or a range of either (a lump or a member of an archive). Readers check every range against
 // size() before they ask for it; Read refuses a range that does not fit all the same.
 #pragma once
 #include <cstdint>
@@ -55,6 +55,21 @@ class MemoryBytes : public ByteSource {
  private:
   std::string_view bytes_;
   std::string name_;
+};
+
+// The `length` bytes at `offset` of another source, as a source of their own; the other source
+// must outlive it. The caller has checked that they lie inside it.
+class SliceBytes : public ByteSource {
+ public:
+  SliceBytes(const ByteSource& whole, std::uint64_t offset, std::uint64_t length)
+      : whole_(whole), offset_(offset), length_(length) {}
+  std::uint64_t size() const override { return length_; }
+  Outcome Read(std::uint64_t offset, std::uint64_t length, std::string& out) const override;
+  const std::string& name() const override { return whole_.name(); }
+
+ private:
+  const ByteSource& whole_;
+  std::uint64_t offset_, length_;
 };
 
 // Little-endian fields, byte by byte.

@@ -1,9 +1,11 @@
 #include "textures/DirDiver.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "common/DosDriveView.h"
 #include "common/TextProcs.h"
@@ -28,8 +30,9 @@ std::string Below(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-DirWalk::DirWalk(std::string rootText, fs::path rootHost) : rootText_(std::move(rootText)) {
-  path_.push_back({FolderText(rootText_), std::move(rootHost), std::nullopt});
+DirWalk::DirWalk(std::string rootText, fs::path rootHost, std::size_t mostFolders)
+    : rootText_(std::move(rootText)), mostFolders_(mostFolders) {
+  path_.push_back({FolderText(rootText_), std::move(rootHost)});
 }
 
 std::optional<TextureNotice> DirWalk::Run() {
@@ -39,15 +42,13 @@ std::optional<TextureNotice> DirWalk::Run() {
 
 int DirWalk::DirDiver() {
   Listing listing;
-  if (!ListFolder(path_.back(), listing)) return -1;
+  Opened opened = ListFolder(path_.back(), listing);
+  if (opened == Opened::Abandoned) return -1;
+  if (opened == Opened::SeenBefore) return 0;
   // Subfolders from the last to the first, each completely before the next.
   for (std::size_t k = listing.folders.size(); k > 0; --k) {
     const Folder& here = path_.back();
-    Folder child{Below(here.text, listing.folders[k - 1]), here.host / listing.folders[k - 1], std::nullopt};
-    // Only a link can lead back up the tree: a folder already on the current path is not
-    // entered again.
-    if (listing.folderIsLink[k - 1] && OnCurrentPath(child.host)) continue;
-    path_.push_back(std::move(child));
+    path_.push_back({Below(here.text, listing.folders[k - 1]), here.host / listing.folders[k - 1]});
     int result = DirDiver();
     path_.pop_back();
     if (result < 0) return -1;
@@ -66,15 +67,48 @@ int DirWalk::DirDiver() {
   return 0;
 }
 
-bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
+DirWalk::Opened DirWalk::ListFolder(const Folder& folder, Listing& listing) {
+  DIR* dir = ::opendir(folder.host.c_str());
+  if (!dir) {
+    const int error = errno;
+    abandoned_ = TextureNotice{TextureNotice::FolderUnreadable, "Cannot read the folder " + ShownFolder(folder) + ": " +
+                                                                    std::generic_category().message(error)};
+    return Opened::Abandoned;
+  }
+  Opened opened = Opened::Abandoned;
+  if (!FirstVisit(folder, dir)) opened = abandoned_ ? Opened::Abandoned : Opened::SeenBefore;
+  else if (ReadEntries(folder, dir, listing)) opened = Opened::Listed;
+  ::closedir(dir);
+  return opened;
+}
+
+bool DirWalk::FirstVisit(const Folder& folder, DIR* dir) {
+  // A folder is known by its device and inode, whatever links lead to it: a link back up the
+  // tree, or two links to one folder, cost one visit.
+  struct stat status;
+  if (::fstat(::dirfd(dir), &status) != 0) {
+    abandoned_ = TextureNotice{TextureNotice::FolderUnreadable,
+                               "Cannot read the folder " + ShownFolder(folder) + ": " + std::strerror(errno)};
+    return false;
+  }
+  if (entered_.count({status.st_dev, status.st_ino}) != 0) return false;
+  if (entered_.size() >= mostFolders_) {
+    abandoned_ = TextureNotice{TextureNotice::TooManyFolders,
+                               "Stopped the search at the folder " + ShownFolder(folder) + ": it had already looked in " +
+                                   std::to_string(mostFolders_) +
+                                   " folders, the most it looks in. Choose a folder with fewer folders below it."};
+    return false;
+  }
+  entered_.insert({status.st_dev, status.st_ino});
+  return true;
+}
+
+bool DirWalk::ReadEntries(const Folder& folder, DIR* dir, Listing& listing) {
   // The folder is read with readdir: std::filesystem's iterator builds and parses a path for
   // every entry, which was half of the walk's work. The entry's type comes from readdir; only a
   // link, or a file system that does not say, costs a stat.
   std::error_code ec;
-  std::vector<std::pair<std::string, bool>> folders;
-  DIR* dir = ::opendir(folder.host.c_str());
-  if (!dir) ec.assign(errno, std::generic_category());
-  while (dir) {
+  while (true) {
     errno = 0;
     const dirent* entry = ::readdir(dir);
     if (!entry) {
@@ -83,8 +117,8 @@ bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
     }
     std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    bool isLink = entry->d_type == DT_LNK, isFolder = entry->d_type == DT_DIR, isFile = entry->d_type == DT_REG;
-    if (isLink || entry->d_type == DT_UNKNOWN) {
+    bool isFolder = entry->d_type == DT_DIR, isFile = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
       fs::file_status status = fs::status(folder.host / name, ec);
       // A link to nothing, or one that leads back to itself through links alone, is neither a
       // folder nor a file: the rest of the folder is listed.
@@ -96,27 +130,20 @@ bool DirWalk::ListFolder(const Folder& folder, Listing& listing) {
       if (ec) break;
       isFolder = fs::is_directory(status);
       isFile = fs::is_regular_file(status);
-      if (entry->d_type == DT_UNKNOWN) isLink = fs::is_symlink(fs::symlink_status(folder.host / name, ec));
-      if (ec) break;
     }
     if (isFolder) {
-      folders.emplace_back(std::move(name), isLink);
+      listing.folders.push_back(std::move(name));
     } else if (isFile && EndsWithNoCase(name, ".wal")) {
       listing.files.push_back(std::move(name));
     }
   }
-  if (dir) ::closedir(dir);
   if (ec) {
     abandoned_ = TextureNotice{TextureNotice::FolderUnreadable,
                                "Cannot read the folder " + ShownFolder(folder) + ": " + ec.message()};
     return false;
   }
-  std::sort(folders.begin(), folders.end());
+  std::sort(listing.folders.begin(), listing.folders.end());
   std::sort(listing.files.begin(), listing.files.end());
-  for (auto& [name, isLink] : folders) {
-    listing.folders.push_back(std::move(name));
-    listing.folderIsLink.push_back(isLink);
-  }
   return true;
 }
 
@@ -124,17 +151,6 @@ std::string DirWalk::ShownFolder(const Folder& folder) const {
   // A walk of a host folder names its folders as the user's file manager does, with "/".
   if (DosDriveView::IsDosPath(rootText_)) return folder.text;
   return folder.host.lexically_normal().string();
-}
-
-bool DirWalk::OnCurrentPath(const fs::path& folder) {
-  std::error_code ec;
-  fs::path target = fs::canonical(folder, ec);
-  if (ec) return false;  // not known: the listing then reports what is wrong with it
-  for (Folder& above : path_) {
-    if (!above.canonical) above.canonical = fs::canonical(above.host, ec);
-    if (*above.canonical == target) return true;
-  }
-  return false;
 }
 
 bool DirWalk::AddName(std::string name) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/Outcome.h"
+#include "textures/ByteSource.h"
 
 namespace yfe {
 
@@ -20,9 +21,12 @@ struct Palette {
   static Palette FromRgb(const unsigned char* rgb);
 };
 
-// A palette.lmp: at least 768 bytes, the first 768 taken.
+// A palette.lmp: at least 768 bytes, the first 768 taken; only they are read.
+Outcome ReadLmpPalette(const ByteSource& bytes, Palette& palette);
 Outcome PaletteFromLmp(std::string_view bytes, Palette& palette);
-// A 256-colour PCX file: a PCX header, and the byte 12 followed by 768 bytes at the end.
+// A 256-colour PCX file: a PCX header, and the byte 12 followed by 768 bytes at the end; only
+// the header and those 769 bytes are read.
+Outcome ReadPcxPalette(const ByteSource& bytes, Palette& palette);
 Outcome PaletteFromPcx(std::string_view bytes, Palette& palette);
 
 }  // namespace yfe

@@ -25,8 +25,11 @@ class Search {
   bool FirstVisit(const fs::path& place) { return visited_.insert(place.lexically_normal()).second; }
   // The user's form of a host path: its DOS path on a mapped drive.
   std::string Shown(const fs::path& host) const { return drives_.ToDos(host).value_or(host.string()); }
-  // Takes a palette from `bytes`; a palette that does not read is noted and passed over.
-  void Take(std::string_view bytes, const std::string& from);
+  // Takes a palette from `bytes`, reading only the bytes it lies in; a palette that does not
+  // read is noted and passed over.
+  void Take(const ByteSource& bytes, const std::string& from);
+  // Takes the palette of the entry at `offset` of `file` when the entry lies inside the file.
+  void TakeEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length, const std::string& from);
 
   const DosDriveView& drives_;
   PaletteGame game_;
@@ -69,14 +72,21 @@ std::string FoundPalette::Note(PaletteGame game) const {
   return note + " Looked in: " + places;
 }
 
-void Search::Take(std::string_view bytes, const std::string& from) {
+void Search::Take(const ByteSource& bytes, const std::string& from) {
   Palette palette;
-  Outcome read = game_ == PaletteGame::Quake ? PaletteFromLmp(bytes, palette) : PaletteFromPcx(bytes, palette);
+  Outcome read = game_ == PaletteGame::Quake ? ReadLmpPalette(bytes, palette) : ReadPcxPalette(bytes, palette);
+  // A file that could not be read at all is passed over without a note; one that is no palette
+  // is noted.
+  if (!read && !read.what().empty()) return;
   if (!read) {
     result.lookedIn.back() += " (" + from + " does not read: " + read.reason() + ")";
     return;
   }
   result = {true, palette, from, std::move(result.lookedIn)};
+}
+
+void Search::TakeEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length, const std::string& from) {
+  if (CheckEntry(file, offset, length)) Take(SliceBytes(file, offset, length), from);
 }
 
 void Search::Source(const std::string& text) {
@@ -101,8 +111,7 @@ void Search::InWad(const fs::path& wad) {
   if (!file.Open() || !ReadWadDirectory(file, directory)) return;
   for (const WadLump& lump : directory.lumps) {
     if (lump.name != "PALETTE" || lump.type != kLumpPalette) continue;
-    std::string bytes;
-    if (ReadEntry(file, lump.offset, lump.size, bytes)) Take(bytes, "the PALETTE lump of " + Shown(wad));
+    TakeEntry(file, lump.offset, lump.size, "the PALETTE lump of " + Shown(wad));
     return;
   }
 }
@@ -111,21 +120,21 @@ void Search::InPak(const fs::path& pak) {
   if (result.found || !FirstVisit(pak)) return;
   result.lookedIn.push_back(Shown(pak));
   FileBytes file(pak, Shown(pak));
-  std::vector<PakMember> members;
-  if (!file.Open() || !ReadPakDirectory(file, members)) return;
-  for (const PakMember& member : members) {
-    if (!EqualsNoCase(member.path, member_)) continue;
-    std::string bytes;
-    if (ReadEntry(file, member.offset, member.length, bytes)) Take(bytes, member_ + " in " + Shown(pak));
-    return;
-  }
+  if (!file.Open()) return;
+  auto take = [&](PakMember&& member) {
+    if (!EqualsNoCase(member.path, member_)) return true;
+    TakeEntry(file, member.offset, member.length, member_ + " in " + Shown(pak));
+    return false;
+  };
+  IgnoreOutcome(ReadPakDirectory(file, take), "a PAK that cannot be read has no palette: the next place is looked in");
 }
 
 void Search::InGameFolder(const fs::path& folder) {
   if (result.found || !FirstVisit(folder)) return;
   result.lookedIn.push_back(Shown(folder));
   if (auto loose = drives_.Resolve((folder / member_).string())) {
-    if (auto bytes = drives_.ReadFile(loose->string())) Take(*bytes, Shown(*loose));
+    FileBytes file(*loose, Shown(*loose));
+    if (file.Open()) Take(file, Shown(*loose));
     if (result.found) return;
   }
   for (const DirEntry& entry : drives_.List(folder.string()))

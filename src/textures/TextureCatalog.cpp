@@ -87,23 +87,21 @@ CatalogBuild PakCatalog(const DosDriveView& drives, const std::string& source) {
   std::string problem;
   auto file = OpenSource(drives, source, problem);
   if (!file) return Problem(problem);
-  std::vector<PakMember> members;
-  if (Outcome read = ReadPakDirectory(*file, members); !read) return Problem("Cannot read " + read.Describe());
   auto catalog = std::make_shared<TextureCatalog>();
   catalog->game = PaletteGame::Quake2;
   catalog->files().push_back(file->host());
-  catalog->entries().reserve(std::min(members.size(), kMostEntries));
   std::string name;
-  for (const PakMember& member : members) {
-    if (catalog->entries().size() >= kMostEntries) break;
-    if (!PakLineName(member.path, name)) continue;
+  auto take = [&](PakMember&& member) {
+    if (!PakLineName(member.path, name)) return true;
     TextureCatalog::Entry entry = MakeEntry(name, 0, member.offset, member.length);
     if (!EndsWithNoCase(member.path, ".wal")) {
       entry.decodable = false;
       entry.whyNot = "not a .WAL file: " + member.path;
     }
     catalog->entries().push_back(std::move(entry));
-  }
+    return catalog->entries().size() < kMostEntries;
+  };
+  if (Outcome read = ReadPakDirectory(*file, take); !read) return Problem("Cannot read " + read.Describe());
   return {catalog, {}, {}};
 }
 
@@ -161,29 +159,35 @@ void TextureCatalog::Sort() {
   entries_ = std::move(sorted);
 }
 
-Outcome TextureCatalog::ReadBytes(const Entry& entry, std::string& bytes) const {
-  FileBytes file(files_.at(entry.file), files_.at(entry.file).string());
-  if (Outcome opened = file.Open(); !opened) return opened;
-  if (entry.wholeFile) return file.Read(0, file.size(), bytes);
-  return ReadEntry(file, entry.offset, entry.length, bytes);
+Outcome DecodeThumbnail(const ByteSource& bytes, TextureFormat format, int side, const Palette& palette,
+                        Picture& picture) {
+  ParsedTexture texture;
+  if (Outcome parsed = ParseTexture(bytes, format, texture); !parsed) return parsed;
+  int level = texture.LevelFor(side);
+  std::string pixels;
+  if (Outcome read = ReadLevel(bytes, texture, level, pixels); !read) return read;
+  picture.width = texture.LevelWidth(level);
+  picture.height = texture.LevelHeight(level);
+  picture.fullWidth = texture.width;
+  picture.fullHeight = texture.height;
+  picture.argb.resize(pixels.size());
+  DecodePixels(pixels, texture, palette, picture.argb.data());
+  return Outcome::Success();
 }
 
 Outcome TextureCatalog::Thumbnail(std::size_t index, int side, Picture& picture) const {
   if (index >= entries_.size()) return Outcome::Failure("", "no such texture");
   const Entry& entry = entries_[index];
   if (!entry.decodable) return Outcome::Failure(entry.name, entry.whyNot);
-  std::string bytes;
-  if (Outcome read = ReadBytes(entry, bytes); !read) return Outcome::Failure(entry.name, read.Describe());
-  ParsedTexture texture;
-  if (Outcome parsed = ParseTexture(bytes, entry.format, texture); !parsed)
-    return Outcome::Failure(entry.name, parsed.reason());
-  int level = texture.LevelFor(side);
-  picture.width = texture.LevelWidth(level);
-  picture.height = texture.LevelHeight(level);
-  picture.fullWidth = texture.width;
-  picture.fullHeight = texture.height;
-  picture.argb.resize(texture.LevelPixels(level));
-  DecodeLevel(bytes, texture, level, palette, picture.argb.data());
+  FileBytes file(files_.at(entry.file), files_.at(entry.file).string());
+  if (Outcome opened = file.Open(); !opened) return Outcome::Failure(entry.name, opened.Describe());
+  if (!entry.wholeFile) {
+    if (Outcome inside = CheckEntry(file, entry.offset, entry.length); !inside)
+      return Outcome::Failure(entry.name, inside.Describe());
+  }
+  SliceBytes bytes(file, entry.wholeFile ? 0 : entry.offset, entry.wholeFile ? file.size() : entry.length);
+  if (Outcome drawn = DecodeThumbnail(bytes, entry.format, side, palette, picture); !drawn)
+    return Outcome::Failure(entry.name, drawn.Describe());
   return Outcome::Success();
 }
 

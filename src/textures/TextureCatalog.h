@@ -40,14 +40,18 @@ class TextureCatalog : public TexturePictures {
   // Orders the entries as the default texture's sorted list orders names.
   void Sort();
 
+  // Reads the entry's header and the one level it draws, whatever size the entry claims.
   Outcome Thumbnail(std::size_t entry, int side, Picture& picture) const override;
-  // The bytes of an entry, read from its file.
-  Outcome ReadBytes(const Entry& entry, std::string& bytes) const;
 
  private:
   std::vector<Entry> entries_;
   std::vector<std::filesystem::path> files_;
 };
+
+// The picture of the texture in `bytes` for a thumbnail of `side` pixels: the smallest level
+// that still reaches that side, read alone. A failure says why, without the texture's name.
+Outcome DecodeThumbnail(const ByteSource& bytes, TextureFormat format, int side, const Palette& palette,
+                        Picture& picture);
 
 // What a source lists in the browser. `problem` says why nothing is listed when the source
 // cannot be read or lists nothing under the game; `notices`, what the walk of a folder met.

@@ -26,6 +26,7 @@ struct TextureNotice {
     LoadFailed,        // the companion library failed on the source `text`; its list file is read all the same
     ListFull,          // the name list is full: the walk was abandoned
     FolderUnreadable,  // `text` names the folder and says why: the walk was abandoned
+    TooManyFolders,    // `text` names the folder where the walk stopped at its most folders
   } kind;
   std::string text;
 };

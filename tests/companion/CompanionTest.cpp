@@ -1,5 +1,7 @@
 // The companion library's readers on real WAD2 and PAK files and on one crafted file per
 // failure mode.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -142,6 +144,35 @@ TEST_F(CompanionTest, AListFileThatIsALinkIsReplacedNotFollowed) {
   EXPECT_EQ(ListText(), "{trigger\n");
   // Nothing but the two files is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+// A sparse WAD2 file of 4 GiB whose header counts 134 million lumps: the first 32,767 are listed
+// (as many as the front end's list holds), and the rest of the directory is not read.
+TEST_F(CompanionTest, AWadThatCountsMillionsOfLumpsListsOnlyAsManyAsTheListHolds) {
+  std::string wad = "WAD2";
+  wad += std::string("\xFF\xFF\xFF\x07\x0C\0\0\0", 8);  // 134,217,727 lumps at 12
+  for (int i = 0; i < 32768; ++i) {
+    std::string name = "tex" + std::to_string(i);
+    name.resize(16, '\0');
+    wad += std::string(8, '\0') + std::string("\0\0\0\0\x44\0\0\0", 8) + name;
+  }
+  const fs::path file = folder.Write("huge.wad", wad);
+  fs::resize_file(file, 12 + 0x07FFFFFFull * 32);
+
+  auto bytesRead = [] {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+      if (key == "rchar:") return value;
+    return std::uint64_t(0);
+  };
+  const std::uint64_t before = bytesRead();
+  EXPECT_EQ(Read(ReadWadTextures, file), 32767);
+  EXPECT_LT(bytesRead() - before, 16u << 20);
+  const std::string text = ListText();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 32767);
+  EXPECT_EQ(text.substr(text.size() - 9), "tex32766\n");
 }
 
 // What the command-line lister uses: the same codes and, on success, exactly the list file's text.

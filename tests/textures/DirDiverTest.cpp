@@ -2,6 +2,7 @@
 // capacity, link loops and folders that cannot be read.
 #include "TextureFixture.h"
 #include "common/TextProcs.h"
+#include "textures/DirDiver.h"
 
 namespace yfe::test {
 namespace {
@@ -87,7 +88,8 @@ TEST_F(DirDiverTest, LinksBackUpTheTreeOrToNothingAreNotFollowed) {
 
 TEST_F(DirDiverTest, ALinkLoopIsSkippedAndEverythingElseListed) {
   // A link to itself, two links to each other, a link to its own folder, and a link to a
-  // sibling folder, which is followed once.
+  // sibling folder, whose files are listed once, under the name the walk reaches it by first
+  // (folders are walked last to first).
   Touch({"Q2/textures/a/x.wal", "Q2/textures/b/y.wal", "Q2/textures/c/z.wal"});
   fs::path c = h.driveC / "Q2/textures/c";
   fs::create_symlink("self", c / "self");
@@ -97,8 +99,40 @@ TEST_F(DirDiverTest, ALinkLoopIsSkippedAndEverythingElseListed) {
   fs::create_directory_symlink("../b", h.driveC / "Q2/textures/a/sib");
   std::string host = h.driveC.string() + "/Q2/textures/";
   ReplaceAll(host, "/", "\\");  // as the refresh hands a host path on
-  EXPECT_EQ(Walk(host), (Names{"a\\sib\\y", "a\\x", "b\\y", "c\\z"}));
+  EXPECT_EQ(Walk(host), (Names{"a\\x", "b\\y", "c\\z"}));
   EXPECT_TRUE(h.dialogs.shown.empty()) << h.dialogs.shown.at(0).text;
+}
+
+TEST_F(DirDiverTest, EachFolderIsWalkedOnceHoweverManyLinksLeadToIt) {
+  // Twelve levels of folders, each holding two links to the next: 4,096 ways down to the last.
+  const int levels = 12;
+  Touch({"T/x0.wal"});
+  for (int level = 1; level <= levels; ++level) {
+    Touch({"F" + std::to_string(level) + "/x" + std::to_string(level) + ".wal"});
+    fs::path from = level == 1 ? h.driveC / "T" : h.driveC / ("F" + std::to_string(level - 1));
+    for (const char* link : {"a", "b"}) fs::create_directory_symlink(h.driveC / ("F" + std::to_string(level)), from / link);
+  }
+  // A ring of folder links, entered from two places: F1 -> R1 -> R2 -> R3 -> R1, and T -> R2.
+  Touch({"R1/r1.wal", "R2/r2.wal", "R3/r3.wal"});
+  fs::create_directory_symlink(h.driveC / "R1", h.driveC / "F1/ring");
+  fs::create_directory_symlink(h.driveC / "R2", h.driveC / "R1/next");
+  fs::create_directory_symlink(h.driveC / "R3", h.driveC / "R2/next");
+  fs::create_directory_symlink(h.driveC / "R1", h.driveC / "R3/next");
+  fs::create_directory_symlink(h.driveC / "R2", h.driveC / "T/ring");
+
+  Names names = Walk("C:/T/");
+  // Folders are walked last to first: "ring" before "b" before "a", so every level is reached
+  // through its "b" link and the ring through T's own link.
+  Names expected = {"x0", "ring\\r2", "ring\\next\\r3", "ring\\next\\next\\r1"};
+  std::string path;
+  for (int level = 1; level <= levels; ++level) {
+    path += "b\\";
+    expected.push_back(path + "x" + std::to_string(level));
+  }
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 TEST_F(DirDiverTest, AFolderThatCannotBeReadIsReportedAndTheProgramGoesOn) {
@@ -130,6 +164,35 @@ TEST_F(DirDiverTest, AFolderThatCannotBeReadIsReportedAndTheProgramGoesOn) {
   const std::string& text = h.dialogs.shown.at(1).text;
   EXPECT_EQ(text.rfind("Cannot read the folder " + h.driveC.string() + "/Q2/t/a" + longName + "/", 0), 0u) << text;
   EXPECT_EQ(text.find('\\'), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace yfe::test
+
+namespace yfe::test {
+namespace {
+
+// The walk stops at its most folders with a notice that names the folder it stopped at; what
+// it found before stays.
+TEST(DirWalkBound, AWalkStopsAtItsMostFoldersAndNamesWhereItStopped) {
+  TempFolder root;
+  for (const char* folder : {"a", "b", "c", "d"}) root.Write(std::string(folder) + "/x.wal", "");
+  root.Write("top.wal", "");
+  std::string text = root.path().string() + "/";
+  ReplaceAll(text, "/", "\\");
+
+  DirWalk walk(text, root.path(), 3);  // the root, "d" and "c"
+  std::optional<TextureNotice> notice = walk.Run();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->kind, TextureNotice::TooManyFolders);
+  EXPECT_EQ(notice->text, "Stopped the search at the folder " + (root.path() / "b").string() +
+                              ": it had already looked in 3 folders, the most it looks in. Choose a folder with "
+                              "fewer folders below it.");
+  EXPECT_EQ(walk.names(), (Names{"d\\x", "c\\x"}));
+
+  DirWalk whole(text, root.path(), 5);
+  EXPECT_FALSE(whole.Run());
+  EXPECT_EQ(whole.names().size(), 5u);
 }
 
 }  // namespace

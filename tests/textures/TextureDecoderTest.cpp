@@ -132,13 +132,25 @@ TEST(TextureDecoder, APakDirectoryListsItsMembersWithTheirPlaces) {
   FileBytes file(pak, "quakespasm.pak");
   ASSERT_TRUE(file.Open());
   std::vector<PakMember> members;
-  ASSERT_TRUE(ReadPakDirectory(file, members));
+  auto all = [&](PakMember&& member) {
+    members.push_back(std::move(member));
+    return true;
+  };
+  ASSERT_TRUE(ReadPakDirectory(file, all));
   ASSERT_EQ(members.size(), 8u);
   EXPECT_EQ(members.front().path, "gfx/conback.lmp");
   EXPECT_EQ(members.back().path, "default.cfg");
   std::string config;
   ASSERT_TRUE(ReadEntry(file, members.back().offset, members.back().length, config));
   EXPECT_EQ(config.size(), 2171u);
+  // The reader stops where the taker says it has enough.
+  members.clear();
+  auto two = [&](PakMember&& member) {
+    members.push_back(std::move(member));
+    return members.size() < 2;
+  };
+  ASSERT_TRUE(ReadPakDirectory(file, two));
+  EXPECT_EQ(members.size(), 2u);
   // A WAD is no PAK, and the other way round.
   WadDirectory directory;
   EXPECT_EQ(ReadWadDirectory(file, directory).reason(), "not a WAD2 or WAD3 file");
