@@ -3,11 +3,19 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLockFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <ctime>
 
 namespace yfe {
 
@@ -117,25 +125,88 @@ std::vector<std::string> QtSettingsStore::Sections(const std::string& section) c
   return out;
 }
 
+namespace {
+
+// A copy of the program that holds the store's lock this long has hung; the store is then
+// changed unlocked rather than not at all, as it is when its folder cannot hold the lock file.
+constexpr std::chrono::seconds kLockPatience{30};
+
+// QSettings opens the store file before it takes the file's size and time, so a copy that reads
+// while another one replaces the file keeps the old content under the new size and time, and from
+// then on takes the file for unchanged. A time past every earlier one makes its next sync read
+// the file again. A file this user may not touch is left as it is.
+void MakeNextSyncRead(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat status {};
+  if (::stat(name.constData(), &status) != 0) return;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  timespec later = status.st_mtim;
+  later.tv_nsec += 1000000;
+  if (later.tv_nsec >= 1000000000) {
+    later.tv_nsec -= 1000000000;
+    later.tv_sec += 1;
+  }
+  const bool nowIsLater = now.tv_sec > later.tv_sec || (now.tv_sec == later.tv_sec && now.tv_nsec > later.tv_nsec);
+  const timespec times[2] = {{0, UTIME_OMIT}, nowIsLater ? now : later};
+  (void)::utimensat(AT_FDCWD, name.constData(), times, 0);
+}
+
+// An exclusive flock on a file beside the store, held for the object's lifetime. The system
+// releases it when its process ends, so a copy that died never blocks the others. After
+// `patience` without the lock, or when the file cannot be made, the object holds nothing.
+class StoreUpdateLock {
+ public:
+  StoreUpdateLock(const QString& path, std::chrono::milliseconds patience) {
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+        Release();
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  ~StoreUpdateLock() { Release(); }
+  StoreUpdateLock(const StoreUpdateLock&) = delete;
+  StoreUpdateLock& operator=(const StoreUpdateLock&) = delete;
+
+ private:
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_ = -1;
+};
+
+}  // namespace
+
 // QSettings merges each copy's changed keys into the file, but a list is read, changed and
-// written back whole: a lock file beside the store keeps two copies from doing that at once, and
-// a sync under the lock reads what the other copies wrote. QSettings locks "<file>.lock" itself
-// while it writes, hence a name of its own.
+// written back whole: the lock keeps two copies from doing that at once, and the sync under it
+// reads what the other copies wrote. The change's keys are written in one go, so that a copy that
+// reads the file meanwhile sees all of it or none.
 void QtSettingsStore::Update(const std::function<void(SettingsStore&)>& change) {
+  StoreUpdateLock lock(LockPath(), kLockPatience);
+  updating_ = true;
+  Record(Sync());
+  BeginBatch();
+  change(*this);
+  EndBatch();
+  Record(Sync());
+  updating_ = false;
+}
+
+QString QtSettingsStore::LockPath() const {
   // The store's folder holds the lock file; before the first write it may not be there yet.
   QDir().mkpath(QFileInfo(settings_->fileName()).absolutePath());
-  QLockFile lock(settings_->fileName() + ".update-lock");
-  // A copy that holds the lock for longer has hung or died; a store whose folder cannot hold a
-  // lock file is changed unlocked rather than not at all.
-  lock.setStaleLockTime(10000);
-  const bool locked = lock.tryLock(5000);
-  Record(Sync());
-  change(*this);
-  Record(Sync());
-  if (locked) lock.unlock();
+  return settings_->fileName() + ".update-lock";
 }
 
 Outcome QtSettingsStore::Sync() {
+  std::optional<StoreUpdateLock> lock;
+  if (!updating_) lock.emplace(LockPath(), kLockPatience);
+  MakeNextSyncRead(settings_->fileName());
   settings_->sync();
   // FormatError tells of lines that the read could not take (a damaged file, a byte-order mark);
   // the write itself failed only with AccessError.

@@ -22,8 +22,11 @@ class QtSettingsStore : public SettingsStore {
 
  private:
   std::string WriteFailureReason() const;
+  // The lock file that every copy's syncs and updates take in turn.
+  QString LockPath() const;
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<QObject> holdWhileBatch_;
+  bool updating_ = false;  // inside Update, which holds the lock already
 };
 
 }  // namespace yfe
