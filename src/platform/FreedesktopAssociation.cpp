@@ -10,6 +10,7 @@
 #include "common/DosDriveView.h"
 #include "launch/DesktopEntry.h"
 #include "launch/IniFile.h"
+#include "MapMimePackage.h"
 
 namespace yfe {
 
@@ -19,16 +20,7 @@ constexpr const char* kMimePackage = "yelto_fe-quake-map.xml";
 constexpr const char* kIconName = "yelto_fe";
 constexpr const char* kMimeIconName = "text-x-quake-map";
 
-const char* const kMimeXml =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-    "  <mime-type type=\"text/x-quake-map\">\n"
-    "    <comment>Quake map</comment>\n"
-    "    <sub-class-of type=\"text/plain\"/>\n"
-    "    <generic-icon name=\"text-x-quake-map\"/>\n"
-    "    <glob pattern=\"*.map\"/>\n"
-    "  </mime-type>\n"
-    "</mime-info>\n";
+constexpr const char* kMimeXml = kMapMimePackageXml;
 
 // A 32 by 32 icon: a yellow "Y" on a dark brown square.
 QByteArray IconXpm() {
@@ -132,10 +124,16 @@ std::string FreedesktopAssociation::DesktopFilePath() {
 Outcome FreedesktopAssociation::AssociateMapFiles() {
   const std::string failed = "The .map files could not be associated with Yelto_fe:";
   // Installed, the package brought the desktop entry, the MIME type and the icons: only the
-  // default is set. A per-user entry of the same name would hide the installed one, so it goes.
+  // default is set. A per-user entry of the same name would hide the installed one, so it goes,
+  // and so does a per-user MIME type, which the user's database would merge over the package's
+  // (an older one matched every .map by its name).
   if (!InstalledDesktopEntry(programPath_).isEmpty()) {
     const QString own = QString::fromStdString(DesktopFilePath());
     if (QFile::exists(own) && !QFile::remove(own)) return Failed(failed, own.toStdString() + ": cannot be removed");
+    const QString ownType = DataHome() + "/mime/packages/" + kMimePackage;
+    if (QFile::exists(ownType))
+      if (auto error = Run("xdg-mime", {"uninstall", "--mode", "user", ownType}); !error.empty())
+        return Failed(failed, error);
     if (DefaultApplication(ReadWhole(ConfigHome() + "/mimeapps.list").toStdString(), kMapMimeType) == kDesktopFileName)
       return {};
     if (auto error = Run("xdg-mime", {"default", kDesktopFileName, kMapMimeType}); !error.empty())
