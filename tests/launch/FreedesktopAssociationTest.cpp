@@ -230,8 +230,12 @@ TEST_F(FreedesktopAssociationTest, AnInstalledProgramUsesItsInstalledEntryInstea
       << "no per-user MIME type beside the installed one";
   EXPECT_NE(TypesOf(linkerMap).first, kMapMimeType);
 
-  // The removal takes back the user's choice; the installed entry still offers to open maps.
+  // The removal takes back the user's choice, and a per-user type that was left behind; the
+  // installed entry still offers to open maps.
+  home.Write("data/mime/packages/yelto_fe-quake-map.xml", kNameOnlyType);
+  ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((home.path() / "data/mime").string())}), 0);
   ASSERT_EQ(association.UnassociateMapFiles().Describe(), "");
+  EXPECT_NE(TypesOf(linkerMap).first, kMapMimeType);
   EXPECT_EQ(home.Read("config/mimeapps.list").find("text/x-quake-map=yelto_fe.desktop"), std::string::npos);
   EXPECT_TRUE(fs::exists(prefix / "share/applications/yelto_fe.desktop"));
 
