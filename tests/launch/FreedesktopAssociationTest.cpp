@@ -82,6 +82,11 @@ class FreedesktopAssociationTest : public ::testing::Test {
   }
   std::string DefaultForMap() { return Query({"query", "default", QString::fromStdString(Query({"query", "filetype",
                                                                                         QString::fromStdString(map)}))}); }
+  // The user's database as the older association left it.
+  void PlaceNameOnlyType() {
+    home.Write("data/mime/packages/yelto_fe-quake-map.xml", kNameOnlyType);
+    ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((home.path() / "data/mime").string())}), 0);
+  }
   TempFolder home;
   std::string map;
 };
@@ -150,8 +155,7 @@ TEST_F(FreedesktopAssociationTest, QuakeMapsAreKnownByTheirContentAndOtherMapFil
 }
 
 TEST_F(FreedesktopAssociationTest, TheOlderTypeThatClaimedEveryMapFileIsReplaced) {
-  home.Write("data/mime/packages/yelto_fe-quake-map.xml", kNameOnlyType);
-  ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((home.path() / "data/mime").string())}), 0);
+  ASSERT_NO_FATAL_FAILURE(PlaceNameOnlyType());
   const std::string linkerMap = home.Write("build/hello.map", kLinkerMap).string();
   ASSERT_EQ(TypesOf(linkerMap).first, kMapMimeType) << "the older type took every .map";
 
@@ -217,8 +221,7 @@ TEST_F(FreedesktopAssociationTest, AnInstalledProgramUsesItsInstalledEntryInstea
   // An entry that an earlier run from the build folder wrote would hide the installed one, and
   // the type it installed would claim every .map over the installed type.
   home.Write("data/applications/yelto_fe.desktop", "[Desktop Entry]\nNoDisplay=true\n");
-  home.Write("data/mime/packages/yelto_fe-quake-map.xml", kNameOnlyType);
-  ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((home.path() / "data/mime").string())}), 0);
+  ASSERT_NO_FATAL_FAILURE(PlaceNameOnlyType());
   const std::string linkerMap = home.Write("build/hello.map", kLinkerMap).string();
 
   FreedesktopAssociation association(program);
@@ -232,8 +235,7 @@ TEST_F(FreedesktopAssociationTest, AnInstalledProgramUsesItsInstalledEntryInstea
 
   // The removal takes back the user's choice, and a per-user type that was left behind; the
   // installed entry still offers to open maps.
-  home.Write("data/mime/packages/yelto_fe-quake-map.xml", kNameOnlyType);
-  ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((home.path() / "data/mime").string())}), 0);
+  ASSERT_NO_FATAL_FAILURE(PlaceNameOnlyType());
   ASSERT_EQ(association.UnassociateMapFiles().Describe(), "");
   EXPECT_NE(TypesOf(linkerMap).first, kMapMimeType);
   EXPECT_EQ(home.Read("config/mimeapps.list").find("text/x-quake-map=yelto_fe.desktop"), std::string::npos);
