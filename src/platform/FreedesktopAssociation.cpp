@@ -10,6 +10,7 @@
 #include "common/DosDriveView.h"
 #include "launch/DesktopEntry.h"
 #include "launch/IniFile.h"
+#include "MapMimePackage.h"
 
 namespace yfe {
 
@@ -19,16 +20,7 @@ constexpr const char* kMimePackage = "yelto_fe-quake-map.xml";
 constexpr const char* kIconName = "yelto_fe";
 constexpr const char* kMimeIconName = "text-x-quake-map";
 
-const char* const kMimeXml =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-    "  <mime-type type=\"text/x-quake-map\">\n"
-    "    <comment>Quake map</comment>\n"
-    "    <sub-class-of type=\"text/plain\"/>\n"
-    "    <generic-icon name=\"text-x-quake-map\"/>\n"
-    "    <glob pattern=\"*.map\"/>\n"
-    "  </mime-type>\n"
-    "</mime-info>\n";
+constexpr const char* kMimeXml = kMapMimePackageXml;
 
 // A 32 by 32 icon: a yellow "Y" on a dark brown square.
 QByteArray IconXpm() {
@@ -90,6 +82,14 @@ QByteArray ReadWhole(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Uninstalls the per-user copy of the map type, when there is one: the user's database would
+// merge it over the installed type (an older copy matched every .map by its name alone). Empty
+// when done, else what failed.
+std::string RemoveUserMimeType() {
+  const QString path = DataHome() + "/mime/packages/" + kMimePackage;
+  return QFile::exists(path) ? Run("xdg-mime", {"uninstall", "--mode", "user", path}) : std::string();
+}
+
 // The keys of the front end's desktop entry, each set in place so that an edited entry keeps its
 // other lines.
 std::vector<std::pair<std::string, std::string>> DesktopKeys(const std::string& programPath) {
@@ -132,10 +132,12 @@ std::string FreedesktopAssociation::DesktopFilePath() {
 Outcome FreedesktopAssociation::AssociateMapFiles() {
   const std::string failed = "The .map files could not be associated with Yelto_fe:";
   // Installed, the package brought the desktop entry, the MIME type and the icons: only the
-  // default is set. A per-user entry of the same name would hide the installed one, so it goes.
+  // default is set. A per-user entry of the same name would hide the installed one, so it goes,
+  // and so does a per-user copy of the type.
   if (!InstalledDesktopEntry(programPath_).isEmpty()) {
     const QString own = QString::fromStdString(DesktopFilePath());
     if (QFile::exists(own) && !QFile::remove(own)) return Failed(failed, own.toStdString() + ": cannot be removed");
+    if (auto error = RemoveUserMimeType(); !error.empty()) return Failed(failed, error);
     if (DefaultApplication(ReadWhole(ConfigHome() + "/mimeapps.list").toStdString(), kMapMimeType) == kDesktopFileName)
       return {};
     if (auto error = Run("xdg-mime", {"default", kDesktopFileName, kMapMimeType}); !error.empty())
@@ -185,8 +187,11 @@ Outcome FreedesktopAssociation::UnassociateMapFiles() {
     if (kept != text)
       if (auto error = WriteWhole(list, QByteArray::fromStdString(kept)); !error.empty()) return Failed(failed, error);
   }
-  // The installed MIME type and icons belong to the package.
-  if (!InstalledDesktopEntry(programPath_).isEmpty()) return {};
+  // The installed MIME type and icons belong to the package; a per-user copy goes all the same.
+  if (!InstalledDesktopEntry(programPath_).isEmpty()) {
+    if (auto error = RemoveUserMimeType(); !error.empty()) return Failed(failed, error);
+    return {};
+  }
   QTemporaryDir work;
   if (!work.isValid()) return Failed(failed, work.errorString().toStdString());
   const QString xml = work.filePath(kMimePackage);

@@ -1,5 +1,6 @@
 // The .map association on freedesktop systems: a desktop entry for the front end in
-// $XDG_DATA_HOME/applications, a MIME type for *.map and its icon installed with xdg-mime and
+// $XDG_DATA_HOME/applications, a MIME type that knows Quake and Quake 2 maps by their content
+// (other programs' .map files keep their own type) and its icon, installed with xdg-mime and
 // xdg-icon-resource, and the front end made that type's default application.
 #pragma once
 #include <string>

@@ -6,25 +6,67 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "launch/DesktopEntry.h"
 #include "platform/FreedesktopAssociation.h"
 #include "support/TestSupport.h"
 
 namespace yfe::test {
 namespace {
 
-// A file of the project's own sources.
-std::string ReadSource(const std::string& relative) {
-  std::ifstream in(std::string(YFE_SOURCE_DIR) + "/" + relative, std::ios::binary);
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Query(const QStringList& arguments) {
+// A file of the project's own sources.
+std::string ReadSource(const std::string& relative) { return ReadWholeFile(std::string(YFE_SOURCE_DIR) + "/" + relative); }
+
+std::string Output(const QString& program, const QStringList& arguments) {
   QProcess process;
-  process.start("xdg-mime", arguments);
-  EXPECT_TRUE(process.waitForFinished(60000));
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
   return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed().toStdString();
 }
+
+std::string Query(const QStringList& arguments) { return Output("xdg-mime", arguments); }
+
+// What the desktop takes a file for: xdg-mime's answer and GIO's (GNOME's file manager).
+std::pair<std::string, std::string> TypesOf(const std::string& path) {
+  const std::string gio = Output("gio", {"info", "-a", "standard::content-type", QString::fromStdString(path)});
+  const std::string key = "standard::content-type: ";
+  const auto at = gio.find(key);
+  return {Query({"query", "filetype", QString::fromStdString(path)}),
+          at == std::string::npos ? gio : gio.substr(at + key.size())};
+}
+
+// The form of the type that the association installed before: a name pattern alone, which
+// claims every .map whatever its content.
+const char* const kNameOnlyType =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+    "  <mime-type type=\"text/x-quake-map\">\n"
+    "    <comment>Quake map</comment>\n"
+    "    <sub-class-of type=\"text/plain\"/>\n"
+    "    <glob pattern=\"*.map\"/>\n"
+    "  </mime-type>\n"
+    "</mime-info>\n";
+
+// A GNU ld map file (ld -Map), as linkers write it.
+const char* const kLinkerMap =
+    "Archive member included to satisfy reference by file (symbol)\n\n"
+    "/usr/lib/x86_64-linux-gnu/libc.a(printf.o)\n"
+    "                              hello.o (printf)\n\n"
+    "Memory Configuration\n\n"
+    "Name             Origin             Length             Attributes\n"
+    "*default*        0x0000000000000000 0xffffffffffffffff\n\n"
+    "Linker script and memory map\n\n"
+    "LOAD hello.o\n"
+    " .text          0x0000000000401000        0x1 hello.o\n"
+    "                0x0000000000401000                _start\n";
 
 class FreedesktopAssociationTest : public ::testing::Test {
  protected:
@@ -36,10 +78,15 @@ class FreedesktopAssociationTest : public ::testing::Test {
     for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
                              "XDG_MENU_PREFIX"})
       unsetenv(name);
-    map = home.Write("maps/house.map", "// profile p0\n{\n}\n").string();
+    map = home.Write("maps/house.map", "// profile p0\n{\n\"classname\" \"worldspawn\"\n}\n").string();
   }
   std::string DefaultForMap() { return Query({"query", "default", QString::fromStdString(Query({"query", "filetype",
                                                                                         QString::fromStdString(map)}))}); }
+  // The user's database as the older association left it.
+  void PlaceNameOnlyType() {
+    home.Write("data/mime/packages/yelto_fe-quake-map.xml", kNameOnlyType);
+    ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((home.path() / "data/mime").string())}), 0);
+  }
   TempFolder home;
   std::string map;
 };
@@ -69,6 +116,54 @@ TEST_F(FreedesktopAssociationTest, AssociateMakesTheFrontEndTheDefaultAndTheFirs
   EXPECT_NE(DefaultForMap(), "yelto_fe.desktop");
   EXPECT_FALSE(std::filesystem::exists(home.path() / "data/applications/yelto_fe.desktop"));
   EXPECT_FALSE(std::filesystem::exists(home.path() / "data/icons/hicolor/32x32/apps/yelto_fe.xpm"));
+}
+
+TEST_F(FreedesktopAssociationTest, QuakeMapsAreKnownByTheirContentAndOtherMapFilesKeepTheirType) {
+  ASSERT_EQ(FreedesktopAssociation("/usr/bin/yelto_fe").AssociateMapFiles().Describe(), "");
+
+  struct Case {
+    std::string what, path;
+    bool quakeMap;
+  };
+  std::vector<Case> cases;
+  for (const auto& entry : fs::directory_iterator(YFE_TESTDATA "/maps"))
+    if (entry.path().extension() == ".map") cases.push_back({entry.path().filename().string(), entry.path().string(), true});
+  ASSERT_GE(cases.size(), 4u);
+  std::string comments;
+  for (int line = 0; line < 8; ++line) comments += "// Game: Quake. A header of comments as editors write them, line " + std::to_string(line) + "\r\n";
+  const std::string cube = ReadWholeFile(YFE_TESTDATA "/maps/q1_cube.map");
+  cases.insert(cases.end(), {
+      {"a header of long comments", home.Write("maps/long header.map", comments + cube).string(), true},
+      {"a new map: the worldspawn entity alone", home.Write("maps/new.map", "{\r\n\"classname\" \"worldspawn\"\r\n}\r\n").string(), true},
+      {"a GNU ld map", home.Write("build/hello.map", kLinkerMap).string(), false},
+      {"an empty file", home.Write("maps/empty.map", "").string(), false},
+      {"a JavaScript source map", home.Write("web/app.js.map", R"({"version":3,"file":"app.js","sources":["app.ts"],"mappings":"AAAA"})").string(), false},
+      {"another game's map", home.Write("maps/tiles.map", "[map]\nwidth=64\nheight=64\ntiles=grass,rock\n").string(), false},
+      {"braces without a worldspawn entity", home.Write("maps/braces.map", "// profile p0\n{\n}\n").string(), false},
+  });
+  for (const Case& c : cases) {
+    const auto [xdg, gio] = TypesOf(c.path);
+    if (c.quakeMap) {
+      EXPECT_EQ(xdg, kMapMimeType) << c.what;
+      EXPECT_EQ(gio, kMapMimeType) << c.what;
+    } else {
+      EXPECT_NE(xdg, kMapMimeType) << c.what;
+      EXPECT_NE(gio, kMapMimeType) << c.what;
+      EXPECT_FALSE(xdg.empty() || gio.empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(FreedesktopAssociationTest, TheOlderTypeThatClaimedEveryMapFileIsReplaced) {
+  ASSERT_NO_FATAL_FAILURE(PlaceNameOnlyType());
+  const std::string linkerMap = home.Write("build/hello.map", kLinkerMap).string();
+  ASSERT_EQ(TypesOf(linkerMap).first, kMapMimeType) << "the older type took every .map";
+
+  FreedesktopAssociation association("/usr/bin/yelto_fe");
+  EXPECT_FALSE(association.InPlace());
+  ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
+  EXPECT_EQ(TypesOf(linkerMap), std::make_pair(std::string("text/plain"), std::string("text/plain")));
+  EXPECT_EQ(TypesOf(map).first, kMapMimeType);
 }
 
 // Tools that always fail, first on the PATH while the object lives: a call that runs one fails.
@@ -123,18 +218,26 @@ TEST_F(FreedesktopAssociationTest, AnInstalledProgramUsesItsInstalledEntryInstea
   home.Write("prefix/share/mime/packages/yelto_fe-quake-map.xml", ReadSource("data/yelto_fe-quake-map.xml"));
   ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((prefix / "share/mime").string())}), 0);
   setenv("XDG_DATA_DIRS", (prefix / "share").c_str(), 1);
-  // An entry that an earlier run from the build folder wrote would hide the installed one.
+  // An entry that an earlier run from the build folder wrote would hide the installed one, and
+  // the type it installed would claim every .map over the installed type.
   home.Write("data/applications/yelto_fe.desktop", "[Desktop Entry]\nNoDisplay=true\n");
+  ASSERT_NO_FATAL_FAILURE(PlaceNameOnlyType());
+  const std::string linkerMap = home.Write("build/hello.map", kLinkerMap).string();
 
   FreedesktopAssociation association(program);
   ASSERT_EQ(association.AssociateMapFiles().Describe(), "");
   EXPECT_EQ(Query({"query", "filetype", QString::fromStdString(map)}), "text/x-quake-map");
   EXPECT_EQ(DefaultForMap(), "yelto_fe.desktop");
   EXPECT_FALSE(fs::exists(home.path() / "data/applications/yelto_fe.desktop"));
-  EXPECT_FALSE(fs::exists(home.path() / "data/mime/packages")) << "no per-user MIME type beside the installed one";
+  EXPECT_FALSE(fs::exists(home.path() / "data/mime/packages/yelto_fe-quake-map.xml"))
+      << "no per-user MIME type beside the installed one";
+  EXPECT_NE(TypesOf(linkerMap).first, kMapMimeType);
 
-  // The removal takes back the user's choice; the installed entry still offers to open maps.
+  // The removal takes back the user's choice, and a per-user type that was left behind; the
+  // installed entry still offers to open maps.
+  ASSERT_NO_FATAL_FAILURE(PlaceNameOnlyType());
   ASSERT_EQ(association.UnassociateMapFiles().Describe(), "");
+  EXPECT_NE(TypesOf(linkerMap).first, kMapMimeType);
   EXPECT_EQ(home.Read("config/mimeapps.list").find("text/x-quake-map=yelto_fe.desktop"), std::string::npos);
   EXPECT_TRUE(fs::exists(prefix / "share/applications/yelto_fe.desktop"));
 
