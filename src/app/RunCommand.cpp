@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/LaunchPanel.h"
+#include "app/RunWatch.h"
 #include "app/RunInputs.h"
 #include "common/TextProcs.h"
 #include "app/CfgFiles.h"
@@ -147,6 +148,7 @@ int Launch(App& app, const RunPlan& plan, const std::vector<std::string>& maps) 
     TellRunFailure(app, outcome, plan);
     return -1;
   }
+  app.frmMain.watchedRunFolder = outcome.folder;
   RememberLaunchedMaps(app, maps);
   return 0;
 }
@@ -185,6 +187,11 @@ void RunYelto(App& app) {
   if (SaveProfile(app) != 0) return;
   if (Launch(app, *plan, maps) != 0) return;
   if (!stored) app.state.SettingsChanged = 1;
+  // Asked to stay, the window waits with Run greyed until that DOSBox ends.
+  if (app.frmMain.KeepWindowOpen.value() == 1) {
+    WatchRun(app);
+    return;
+  }
   app.frmMain.Close();
 }
 

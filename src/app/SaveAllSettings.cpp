@@ -24,6 +24,7 @@ FrontEndSettings WindowSettings(App& app) {
   settings.Driver = main.txtDriver.text();
   settings.UseProfiles = main.UseProfiles.value();
   settings.MapFiles = main.AssociateFiles.value();
+  settings.KeepWindowOpen = main.KeepWindowOpen.value();
   return settings;
 }
 

@@ -87,6 +87,7 @@ void ShowFrontEndSettings(App& app, const FrontEndSettings& stored) {
   main.txtBackupLocation.setText(app.state.BackupDir);
   main.txtDriver.setText(stored.Driver);
   main.LoadDriver.setValue(stored.LoadDriver);
+  main.KeepWindowOpen.setValue(stored.KeepWindowOpen);
 }
 
 void FillProfileList(App& app) {

@@ -9,6 +9,7 @@
 #include "app/ProfileCommands.h"
 #include "app/Profiles.h"
 #include "app/RunCommand.h"
+#include "app/RunWatch.h"
 #include "app/TextureBrowsing.h"
 #include "app/TextureSourceDrop.h"
 #include "app/TextureSources.h"
@@ -145,6 +146,7 @@ void WireLaunchPanel(App& app) {
   m.RecentMaps.onDropDown = [&app] { ShowRecentMaps(app); };
   m.cmdCopyPreview.onClick = [&app] { CopyRunPreview(app); };
   m.tmrRunPreview.onTimer = [&app] { UpdateRunPreview(app); };
+  m.tmrRunWatch.onTimer = [&app] { CheckWatchedRun(app); };
   for (ListBox* list : {&m.DosBoxCore, &m.DosBoxCycles, &m.DosBoxMachine}) list->onClick = [&m] { m.Changed(); };
   m.DosBoxCycles.onChange = [&m] { m.Changed(); };
   m.txtDosBoxMemory.onChange = [&m] { m.Changed(); };

@@ -48,6 +48,11 @@ class Launcher {
   }
   // Removes the folder of a run whose program did not start or has ended.
   virtual void EndRunFolder(const std::string& folder) { (void)folder; }
+  // Whether the program started for the run of `folder`, or anything it started, still runs.
+  virtual bool RunGoing(const std::string& folder) {
+    (void)folder;
+    return false;
+  }
 };
 
 class Waiter {

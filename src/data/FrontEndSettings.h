@@ -19,6 +19,7 @@ struct FrontEndSettings {
   int UseProfiles = 0;
   int MapFiles = 0;                                  // AssociateFiles: .map files open the front end
   int WindowLeft = 0, WindowTop = 0;
+  int KeepWindowOpen = 0;                            // Run leaves the window open
 };
 
 }  // namespace yfe

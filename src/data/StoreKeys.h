@@ -41,6 +41,8 @@ inline constexpr StoreKey UseProfiles{"Init", "UseProfiles", "1", StoreType::Who
 inline constexpr StoreKey MapFiles{"Init", "MAPFiles", "1", StoreType::Flag};
 inline constexpr StoreKey WindowTop{"Init", "Int_Y", "870", StoreType::Number};
 inline constexpr StoreKey WindowLeft{"Init", "Int_X", "2625", StoreType::Number};
+// Whether Run leaves the main window open while the editor runs.
+inline constexpr StoreKey KeepWindowOpen{"Init", "KeepWindowOpen", "0", StoreType::Flag};
 
 // Profiles: the count and the default, and in each "Profiles\N" section the display name and
 // the CFG file's base name.

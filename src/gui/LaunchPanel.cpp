@@ -106,6 +106,8 @@ void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& l
   MakeButton(panel, m.cmdCopyPreview, layout);
   m.copyText = [](const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); };
   BindTimer(panel, m.tmrRunPreview);
+  MakeCheckBox(panel, m.KeepWindowOpen, layout);
+  BindTimer(panel, m.tmrRunWatch);
 }
 
 void BuildDosBoxRunSettings(QWidget* panel, FrmMain& m, FormLayout& layout) {

@@ -33,7 +33,10 @@ Outcome WriteRunFiles(const DosDriveView& files, const std::string& folder, cons
 RunOutcome Watched(const RunStart& start, const std::string& folder, Launcher& launcher) {
   RunOutcome outcome;
   outcome.start = start;
-  if (start.state == RunStart::State::Running) return outcome;
+  if (start.state == RunStart::State::Running) {
+    outcome.folder = folder;
+    return outcome;
+  }
   launcher.EndRunFolder(folder);
   if (start.state == RunStart::State::Ended && start.ready && start.exitStatus == 0) return outcome;
   outcome.step = RunOutcome::Step::DosBox;

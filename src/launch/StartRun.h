@@ -48,6 +48,7 @@ struct [[nodiscard]] RunOutcome {
   Step step = Step::Started;
   Outcome failure;  // BatchFile, TempFolder, RunFolder, RunFiles: what failed and why
   RunStart start;   // DosBox: what became of it
+  std::string folder;  // Started: the run's folder, in use while its DOSBox runs
   bool ok() const { return step == Step::Started; }
 };
 

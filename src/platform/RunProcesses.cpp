@@ -235,6 +235,8 @@ RunStart RunProcesses::StartRun(const std::string& program, const std::vector<st
   }
 }
 
+bool RunProcesses::RunGoing(const std::string& folder) { return SessionAlive(RecordedSession(folder)); }
+
 void RunProcesses::EndRunFolder(const std::string& folder) {
   auto claim = claims_.find(folder);
   if (claim != claims_.end()) {

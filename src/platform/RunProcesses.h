@@ -27,6 +27,8 @@ class RunProcesses {
   RunStart StartRun(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& folder, const std::string& readyFile, int watchMilliseconds);
   void EndRunFolder(const std::string& folder);
+  // Whether any process of the session that the run of `folder` started in still lives.
+  static bool RunGoing(const std::string& folder);
 
  private:
   std::map<std::string, int> claims_;  // a folder made by this process -> its locked output file

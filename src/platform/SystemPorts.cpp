@@ -47,6 +47,8 @@ RunStart QtLauncher::StartRun(const std::string& program, const std::vector<std:
 
 void QtLauncher::EndRunFolder(const std::string& folder) { runs_.EndRunFolder(folder); }
 
+bool QtLauncher::RunGoing(const std::string& folder) { return RunProcesses::RunGoing(folder); }
+
 void SleepWaiter::Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 void QtEventPump::ProcessEvents() {

@@ -15,6 +15,7 @@ class QtLauncher : public Launcher {
   RunStart StartRun(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
                     const std::string& readyFile, int watchMilliseconds) override;
   void EndRunFolder(const std::string& folder) override;
+  bool RunGoing(const std::string& folder) override;
 
  private:
   RunProcesses runs_;

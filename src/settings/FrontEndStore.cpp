@@ -16,6 +16,7 @@ FrontEndSettings LoadFrontEndSettings(const SettingsStore& store) {
   settings.MapFiles = ReadNumber(store, keys::MapFiles);
   settings.WindowLeft = ReadNumber(store, keys::WindowLeft);
   settings.WindowTop = ReadNumber(store, keys::WindowTop);
+  settings.KeepWindowOpen = ReadNumber(store, keys::KeepWindowOpen);
   return settings;
 }
 
@@ -30,6 +31,7 @@ void SaveFrontEndSettings(SettingsStore& store, const FrontEndSettings& settings
   WriteSetting(store, keys::Driver, settings.Driver);
   WriteSetting(store, keys::UseProfiles, settings.UseProfiles);
   WriteSetting(store, keys::MapFiles, settings.MapFiles);
+  WriteSetting(store, keys::KeepWindowOpen, settings.KeepWindowOpen);
 }
 
 bool AssociationStored(const SettingsStore& store) { return ReadNumber(store, keys::MapFiles, "0") == 1; }

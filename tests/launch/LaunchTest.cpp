@@ -248,6 +248,30 @@ TEST_F(LaunchTest, RunSavesEverythingLaunchesAndClosesTheWindow) {
   EXPECT_NE(h.StoreFileText().find("Program=dosbox-x"), std::string::npos) << h.StoreFileText();
 }
 
+// Asked to stay, the window stays after a Run that saved and launched as always; Run is greyed
+// while that DOSBox runs, and comes back (the run's folder gone) once it has ended.
+TEST_F(LaunchTest, RunWithTheWindowKeptOpenGreysRunUntilDosBoxEnds) {
+  h.main().Show();
+  h.main().KeepWindowOpen.setValue(1);
+  h.state().SettingsChanged = 1;
+  h.main().cmdRun.Click();
+  EXPECT_TRUE(h.main().visible());
+  EXPECT_EQ(h.state().SettingsChanged, 0);
+  ASSERT_EQ(h.launcher.starts.size(), 1u);
+  EXPECT_TRUE(BatchWritten());
+  EXPECT_NE(h.StoreFileText().find("KeepWindowOpen=1"), std::string::npos) << h.StoreFileText();
+  EXPECT_FALSE(h.main().cmdRun.enabled());
+  ASSERT_TRUE(h.main().tmrRunWatch.enabled());
+
+  h.main().tmrRunWatch.Tick();
+  EXPECT_FALSE(h.main().cmdRun.enabled()) << "DOSBox still runs";
+  h.launcher.runsGoing = false;
+  h.main().tmrRunWatch.Tick();
+  EXPECT_TRUE(h.main().cmdRun.enabled());
+  EXPECT_FALSE(h.main().tmrRunWatch.enabled());
+  EXPECT_EQ(h.launcher.endedFolders, std::vector<std::string>{Run().string()});
+}
+
 TEST_F(LaunchTest, RunThatCannotLaunchKeepsTheWindowOpen) {
   h.main().Show();
   h.launcher.succeed = false;

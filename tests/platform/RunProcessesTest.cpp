@@ -107,6 +107,7 @@ TEST(RunProcesses, AWrapperThatRedirectsItsStreamsKeepsItsFolderWhileItsProgramR
   RunProcesses other;  // the next launch, 3 s later in a user's day
   other.EndRunFolder(NewFolder(other, parent));
   EXPECT_TRUE(fs::exists(first)) << "the wrapper's program still runs";
+  EXPECT_TRUE(RunProcesses::RunGoing(first));
 
   std::ifstream session(first + "/session");
   pid_t sid = 0;
@@ -119,6 +120,7 @@ TEST(RunProcesses, AWrapperThatRedirectsItsStreamsKeepsItsFolderWhileItsProgramR
     swept = !fs::exists(first);
   }
   EXPECT_TRUE(swept) << "the ended run's folder was left";
+  EXPECT_FALSE(RunProcesses::RunGoing(first));
 }
 
 TEST(RunProcesses, FoldersLeftByAFrontEndThatEndedAreSwept) {

@@ -169,6 +169,8 @@ RunStart RecordingLauncher::StartRun(const std::string& program, const std::vect
   return failed;
 }
 
+bool RecordingLauncher::RunGoing(const std::string& folder) { return runsGoing && fs::exists(folder); }
+
 void RecordingLauncher::EndRunFolder(const std::string& folder) {
   endedFolders.push_back(folder);
   std::error_code ignored;

@@ -114,6 +114,9 @@ class RecordingLauncher : public Launcher {
   RunStart StartRun(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
                     const std::string& readyFile, int watchMilliseconds) override;
   void EndRunFolder(const std::string& folder) override;
+  // A started run goes on while `runsGoing` is true and its folder has not been ended.
+  bool RunGoing(const std::string& folder) override;
+  bool runsGoing = true;
   std::vector<Start> starts;
   bool succeed = true;
   RunStart runStart{RunStart::State::Running, true, 0, {}, {}};
