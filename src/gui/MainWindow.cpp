@@ -224,6 +224,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (pos() == placedAt_) return;  // where the model put it: keep its exact twips
+  if (isMaximized() || isFullScreen()) return;  // the place it returns to stays
   placedAt_ = pos();
   m_.left = scale().twips(pos().x());
   m_.top = scale().twips(pos().y());

@@ -198,6 +198,7 @@ TEST(WindowSize, TheSizeAndTheMaximisedStateAreKeptAcrossARestart) {
   EXPECT_GT(std::stoi(width), FrmMain::kDefaultWidth);
   EXPECT_GT(std::stoi(height), FrmMain::kDefaultHeight);
   EXPECT_EQ(Stored("Int_Maximized"), "0");
+  const std::string left = Stored("Int_X"), top = Stored("Int_Y");
   {
     ProgramRun second(h);
     EXPECT_EQ(second.window().size(), grown) << "started again at the size it was left at";
@@ -211,6 +212,8 @@ TEST(WindowSize, TheSizeAndTheMaximisedStateAreKeptAcrossARestart) {
   EXPECT_EQ(Stored("Int_Maximized"), "1");
   EXPECT_EQ(Stored("Int_Width"), width) << "a maximised window keeps the size it returns to";
   EXPECT_EQ(Stored("Int_Height"), height);
+  EXPECT_EQ(Stored("Int_X"), left) << "and the place it returns to";
+  EXPECT_EQ(Stored("Int_Y"), top);
   {
     ProgramRun third(h);
     EXPECT_TRUE(QTest::qWaitFor([&] { return third.window().isMaximized(); })) << "started maximised";
