@@ -2,7 +2,9 @@
 # Starts the real front end under Xvfb and the openbox window manager (as on a desktop: windows
 # framed, stacked and focused by a real window manager) on a prepared temporary home, and saves
 # a PNG of every panel of the main window and of every dialog, at scale 1 into a folder (default:
-# build/screenshots) and at scale 2 (QT_SCALE_FACTOR=2, a high-DPI screen) into its "x2" folder.
+# build/screenshots) and at scale 2 (QT_SCALE_FACTOR=2, a high-DPI screen) into its "x2" folder;
+# then every panel and the texture browser maximised on a 1280x960 screen into its "max" folder
+# (the home's store says that both windows were left maximised).
 #   tools/screenshots.sh [output-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # A home with its own store, a C: drive holding a stand-in editor and its CFG file.
-prepare_home() {  # $1: folder, $2: "with-editor" or "without-editor"
+prepare_home() {  # $1: folder, $2: "with-editor" or "without-editor", [$3: "maximised"]
   local home=$1
   mkdir -p "$home/config/Yelto_fe" "$home/data" "$home/dos/YELTO/MAPS" "$home/dos/QUAKE/ID1" "$home/dos/QUAKE/SRC"
   mkdir -p "$home/maps"
@@ -55,6 +57,9 @@ Default=0
 0\\DisplayName=Default
 0\\CFGFile=Yelto
 INI
+  if [ "${3:-}" = maximised ]; then
+    sed -i '/^\[Init\]/a Int_Maximized=1\nBrowser_Maximized=1' "$home/config/Yelto_fe/Yelto_fe.ini"
+  fi
 }
 
 # A WAD2 file of the test data's textures and, beside it, a palette made up here (no game's
@@ -93,14 +98,19 @@ PY
 
 cat > "$work/session.sh" <<'SESSION'
 set -u
-out=$1 program=$2 work=$3
+out=$1 program=$2 work=$3 mode=${4:-default}
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C.UTF-8
 mkdir -p "$out"
 
-shot() {  # $1: name; the screen with the black around the windows cut away
+shot() {  # $1: name; the screen with the black around the windows cut away (a maximised
+          # window fills the screen: its plain margins stay)
   sleep 0.6
-  import -window root "$out/$1.png.tmp.png" && convert "$out/$1.png.tmp.png" -trim +repage "$out/$1.png"
-  rm -f "$out/$1.png.tmp.png"
+  if [ "$mode" = maximised ]; then
+    import -window root "$out/$1.png"
+  else
+    import -window root "$out/$1.png.tmp.png" && convert "$out/$1.png.tmp.png" -trim +repage "$out/$1.png"
+    rm -f "$out/$1.png.tmp.png"
+  fi
   echo "saved $1.png"
 }
 window() {  # $1: title; waits up to ten seconds for a window with that title
@@ -113,11 +123,11 @@ window() {  # $1: title; waits up to ten seconds for a window with that title
   echo "no window \"$1\"" >&2
   return 1
 }
-# Clicks a point of the main window given in twips of its client area.
+# Clicks a point of the main window given in twips of its client area, at the scale of its
+# default size (whose width the default run notes in $work/default-width-SCALE).
 click() {  # $1 x, $2 y, [$3 button]
-  local geometry x y w
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  w=$WIDTH
+  local x y w
+  w=$(cat "$work/default-width-${QT_SCALE_FACTOR:-1}")
   x=$(( $1 * w / 6420 )); y=$(( $2 * w / 6420 ))
   xdotool mousemove --window "$main" "$x" "$y" click "${3:-1}"
 }
@@ -125,6 +135,30 @@ panel() {  # $1: index in the category list, chosen with the keyboard from its f
   click 300 640
   for _ in $(seq "$1"); do xdotool key Down; done
 }
+
+# Maximised: the seven panels, then the texture browser, opened from the keyboard (its "..."
+# button has moved with the window's edge).
+if [ "$mode" = maximised ]; then
+  "$program" & pid=$!
+  main=$(window Yelto) || exit 1
+  sleep 1.5
+  names=(profile video file-options interface other-settings dosbox launch)
+  for i in 0 1 2 3 4 5 6; do
+    panel "$i"
+    shot "1$i-panel-${names[$i]}"
+  done
+  panel 0
+  xdotool key alt+x Tab space          # the default texture, then its "..." button
+  if window Textures >/dev/null; then
+    sleep 1
+    shot 29-texture-browser
+    xdotool key Escape
+    sleep 0.5
+  fi
+  kill $pid 2>/dev/null
+  wait $pid 2>/dev/null
+  exit 0
+fi
 
 # First run without the editor: the first warning (the splash steps aside), then the folder picker.
 HOME=$work/bare XDG_CONFIG_HOME=$work/bare/config XDG_DATA_HOME=$work/bare/data "$program" & pid=$!
@@ -140,6 +174,8 @@ wait $pid 2>/dev/null
 "$program" & pid=$!
 main=$(window Yelto) || exit 1
 sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+echo "$WIDTH" > "$work/default-width-${QT_SCALE_FACTOR:-1}"
 names=(profile video file-options interface other-settings dosbox launch)
 for i in 0 1 2 3 4 5 6; do
   panel "$i"
@@ -210,7 +246,7 @@ wait $pid 2>/dev/null
 exit 0
 SESSION
 
-rm -rf "$out"/*.png "$out"/x2
+rm -rf "$out"/*.png "$out"/x2 "$out"/max
 for scale in 1 2; do
   rm -rf "$work/home" "$work/bare"
   prepare_home "$work/home" with-editor
@@ -220,4 +256,9 @@ for scale in 1 2; do
   QT_SCALE_FACTOR=$scale timeout 180 tools/under-openbox.sh --screen 2560x2048x24 \
     bash "$work/session.sh" "$folder" "$program" "$work" 2>&1 | grep -v -e XDG_RUNTIME_DIR -e '^$' || true
 done
-ls "$out" "$out/x2"
+# Maximised on a 1280x960 screen, at scale 1; clicks in twips use the default run's width.
+rm -rf "$work/home"
+prepare_home "$work/home" with-editor maximised
+timeout 180 tools/under-openbox.sh --screen 1280x960x24 \
+  bash "$work/session.sh" "$out/max" "$program" "$work" maximised 2>&1 | grep -v -e XDG_RUNTIME_DIR -e '^$' || true
+ls "$out" "$out/x2" "$out/max"

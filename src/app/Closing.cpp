@@ -5,6 +5,7 @@
 #include "app/RunCommand.h"
 #include "app/SaveAllSettings.h"
 #include "app/StoreFailure.h"
+#include "settings/WindowSizes.h"
 
 namespace yfe {
 
@@ -16,6 +17,7 @@ bool RunClosingSequence(App& app) {
     StoreBatch batch(app.store());
     WriteSetting(app.store(), keys::WindowTop, main.top);
     WriteSetting(app.store(), keys::WindowLeft, main.left);
+    SaveWindowSize(app.store(), kMainWindowSize, {main.width, main.height, main.maximized ? 1 : 0});
   }
   if (app.state.SettingsChanged == 1) {
     auto answer = app.dialogs().MessageBox("Save settings before quiting?", "Exit", MsgIcon::Query,

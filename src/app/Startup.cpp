@@ -17,6 +17,7 @@
 #include "app/Profiles.h"
 #include "settings/FrontEndStore.h"
 #include "settings/ProfileStore.h"
+#include "settings/WindowSizes.h"
 
 namespace yfe {
 
@@ -168,7 +169,10 @@ void ShowMainWindow(App& app, const FrontEndSettings& stored) {
   int top = stored.WindowTop;
   int left = stored.WindowLeft;
   app.state.ScreenHeight = app.ports.env.ScreenHeightTwips();
-  main.SetGeometry(left, top, 6540, 4725);
+  // The size the user left, at least the default; the view keeps it within the screen.
+  WindowSize size = LoadWindowSize(app.store(), kMainWindowSize);
+  main.maximized = size.maximized != 0;
+  main.SetGeometry(left, top, std::max(size.width, FrmMain::kDefaultWidth), std::max(size.height, FrmMain::kDefaultHeight));
   int panels = std::min(main.listView.count(), static_cast<int>(main.OptionBox.size()));
   for (int i = 0; i < panels; ++i) {
     auto& box = main.OptionBox[static_cast<std::size_t>(i)];

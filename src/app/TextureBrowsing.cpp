@@ -1,7 +1,10 @@
 #include "app/TextureBrowsing.h"
 
+#include <algorithm>
+
 #include "app/TextureNotices.h"
 #include "model/App.h"
+#include "settings/WindowSizes.h"
 #include "textures/PaletteLookup.h"
 #include "textures/TextureCatalog.h"
 
@@ -28,14 +31,24 @@ std::vector<std::string> PaletteSearchOrder(const ListBox& sources, int shown) {
   return order;
 }
 
-FrmTextureBrowser::Contents BrowserContents(App& app) {
+// The separator that the browser's notes use: the one the source's own text is written with.
+// A host path has '/'; a DOS path has a backslash unless it is written with '/' alone.
+char SeparatorOf(const std::string& source) {
+  if (source.starts_with('/')) return '/';
+  bool slash = source.find('/') != std::string::npos, backslash = source.find('\\') != std::string::npos;
+  return slash && !backslash ? '/' : '\\';
+}
+
+// A note's paths with one kind of separator: the palette's place is found on the disk and told
+// in the DOS form, while the source may be written with '/'.
+void UseSeparator(std::string& note, char separator) {
+  std::replace(note.begin(), note.end(), separator == '/' ? '\\' : '/', separator);
+}
+
+// The textures of the source at `selected` and their palette.
+FrmTextureBrowser::Contents SourceContents(App& app, int selected) {
   const ListBox& sources = app.frmMain.TextureSourceList;
   FrmTextureBrowser::Contents contents;
-  int selected = sources.listIndex();
-  if (selected < 0) {
-    contents.problem = "Select a texture source in the list first.";
-    return contents;
-  }
   contents.source = sources.entry(selected);
   CatalogBuild build = BuildTextureCatalog(app.drives(), app.frmMain.GameEngine.text(), contents.source);
   TellTextureNotices(app, build.notices);
@@ -56,6 +69,22 @@ FrmTextureBrowser::Contents BrowserContents(App& app) {
   return contents;
 }
 
+FrmTextureBrowser::Contents BrowserContents(App& app) {
+  const ListBox& sources = app.frmMain.TextureSourceList;
+  // With none selected (after a Del), the browser shows the first source.
+  int shown = std::max(sources.listIndex(), 0);
+  if (shown >= sources.count()) {
+    FrmTextureBrowser::Contents contents;
+    contents.problem = "The texture source list is empty: add a source with Add.";
+    return contents;
+  }
+  FrmTextureBrowser::Contents contents = SourceContents(app, shown);
+  const char separator = SeparatorOf(contents.source);
+  // A problem is told as the source's reader put it: its paths may be host paths.
+  for (std::string* note : {&contents.source, &contents.palette}) UseSeparator(*note, separator);
+  return contents;
+}
+
 }  // namespace
 
 void BrowseTextures(App& app) {
@@ -64,9 +93,17 @@ void BrowseTextures(App& app) {
     BusyScope busy(app.ports.events);
     browser.Load(BrowserContents(app), app.frmMain.TextureName.text());
   }
+  // The window opens at the size it was left at, in this run or an earlier one.
+  const WindowSize stored = LoadWindowSize(app.store(), kTextureBrowserSize);
+  browser.width = stored.width;
+  browser.height = stored.height;
+  browser.maximized = stored.maximized != 0;
   browser.Show();
   app.dialogs().ShowModal(browser);
   browser.Hide();
+  const WindowSize left{browser.width, browser.height, browser.maximized ? 1 : 0};
+  if (left.width != stored.width || left.height != stored.height || left.maximized != stored.maximized)
+    SaveWindowSize(app.store(), kTextureBrowserSize, left);
   // The names and pictures are not kept between showings.
   browser.Load({}, {});
 }

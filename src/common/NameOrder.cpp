@@ -1,6 +1,7 @@
 #include "common/NameOrder.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace yfe {
 
@@ -44,6 +45,40 @@ void SortNames(std::vector<std::string>& names) {
   sorted.reserve(names.size());
   for (const Keyed& k : keyed) sorted.push_back(std::move(*k.name));
   names = std::move(sorted);
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+unsigned char Lower(char c) {
+  auto u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
+}
+
+// The digits of a run from `at`, without its leading zeros; `at` moves past the run.
+std::string_view DigitRun(const std::string& text, std::size_t& at) {
+  std::size_t start = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  while (start + 1 < at && text[start] == '0') ++start;
+  return std::string_view(text).substr(start, at - start);
+}
+
+}  // namespace
+
+bool NaturalNameSortsBefore(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      std::string_view x = DigitRun(a, i), y = DigitRun(b, j);
+      if (x.size() != y.size()) return x.size() < y.size();
+      if (x != y) return x < y;
+      continue;
+    }
+    unsigned char x = Lower(a[i++]), y = Lower(b[j++]);
+    if (x != y) return x < y;
+  }
+  if ((i < a.size()) != (j < b.size())) return j < b.size();
+  return NameSortsBefore(a, b);
 }
 
 }  // namespace yfe

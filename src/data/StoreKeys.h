@@ -43,6 +43,16 @@ inline constexpr StoreKey WindowTop{"Init", "Int_Y", "870", StoreType::Number};
 inline constexpr StoreKey WindowLeft{"Init", "Int_X", "2625", StoreType::Number};
 // Whether Run leaves the main window open while the editor runs.
 inline constexpr StoreKey KeepWindowOpen{"Init", "KeepWindowOpen", "0", StoreType::Flag};
+// The main window's outer size in twips as the user left it, and whether it was maximised (its
+// size then is the one it returns to). A size below the default is raised to it.
+inline constexpr StoreKey WindowWidth{"Init", "Int_Width", "6540", StoreType::Number};
+inline constexpr StoreKey WindowHeight{"Init", "Int_Height", "4725", StoreType::Number};
+inline constexpr StoreKey WindowMaximized{"Init", "Int_Maximized", "0", StoreType::Flag};
+// The texture browser's size in twips (inside its frame) and whether it was maximised; 0 is its
+// default size.
+inline constexpr StoreKey BrowserWidth{"Init", "Browser_Width", "0", StoreType::Number};
+inline constexpr StoreKey BrowserHeight{"Init", "Browser_Height", "0", StoreType::Number};
+inline constexpr StoreKey BrowserMaximized{"Init", "Browser_Maximized", "0", StoreType::Flag};
 
 // Profiles: the count and the default, and in each "Profiles\N" section the display name and
 // the CFG file's base name.

@@ -50,7 +50,7 @@ QSize NeededSize(QWidget* widget) {
 }
 
 void FormLayout::Add(QWidget* widget, const Control* control, yfe::Place place, int measure) {
-  items_.push_back({widget, control, place, measure});
+  items_.push_back({widget, control, place, measure, {}});
 }
 
 double FormLayout::FitFactor() const {
@@ -93,7 +93,7 @@ bool OnRowOf(const yfe::Place& label, const yfe::Place& field) {
 bool FormLayout::PairLabel(QWidget* label, QWidget* field) {
   pairs_.emplace_back(label, field);
   const Item* item = Find(label);
-  return item && RowOf(label, PlaceOf(item->control, item->place)).has_value();
+  return item && RowOf(label, PlaceOf(item->control, item->place)) != nullptr;
 }
 
 const FormLayout::Item* FormLayout::Find(const QWidget* widget) const {
@@ -102,24 +102,40 @@ const FormLayout::Item* FormLayout::Find(const QWidget* widget) const {
   return nullptr;
 }
 
-std::optional<yfe::Place> FormLayout::RowOf(const QWidget* label, const yfe::Place& place) const {
+const FormLayout::Item* FormLayout::RowOf(const QWidget* label, const yfe::Place& place) const {
   for (const auto& [paired, field] : pairs_) {
     if (paired != label || !field || field->parentWidget() != label->parentWidget()) continue;
     const Item* item = Find(field);
-    if (!item) continue;
-    yfe::Place row = PlaceOf(item->control, item->place);
-    if (OnRowOf(place, row)) return row;
+    if (item && OnRowOf(place, PlaceOf(item->control, item->place))) return item;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+void FormLayout::SetStretch(const Control* control, Stretch stretch) {
+  for (auto& item : items_)
+    if (item.control == control) item.stretch = stretch;
+}
+
+void FormLayout::Grow(QSize extra) {
+  extra_ = extra;
+  Apply(scale_);
 }
 
 void FormLayout::Place(QWidget* widget, const yfe::Place& place) const {
   yfe::Place at = place;
-  if (auto row = RowOf(widget, place)) {
-    at.top = row->top;
-    at.height = row->height;
+  const Item* item = Find(widget);
+  Stretch stretch = item ? item->stretch : Stretch{};
+  if (const Item* row = RowOf(widget, place)) {
+    yfe::Place field = PlaceOf(row->control, row->place);
+    at.top = field.top;
+    at.height = field.height;
+    stretch.top = row->stretch.top;
+    stretch.bottom = row->stretch.bottom;
   }
-  widget->setGeometry(scale_.rect(at));
+  const int dx = extra_.width(), dy = extra_.height();
+  auto share = [](double part, int room) { return static_cast<int>(std::lround(part * room)); };
+  widget->setGeometry(scale_.rect(at).adjusted(share(stretch.left, dx), share(stretch.top, dy),
+                                               share(stretch.right, dx), share(stretch.bottom, dy)));
 }
 
 }  // namespace yfe::gui

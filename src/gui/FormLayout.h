@@ -3,7 +3,6 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
-#include <optional>
 #include <vector>
 
 #include "model/Controls.h"
@@ -12,6 +11,13 @@
 namespace yfe::gui {
 
 enum Measure { kNoMeasure = 0, kWidth = 1, kHeight = 2, kBoth = 3 };
+
+// How a widget follows a window that has grown beyond its default size: the share of the extra
+// width by which its left and right edges move, and of the extra height by which its top and
+// bottom move. 0 keeps an edge where the twips put it, 1 moves it with the window's edge.
+struct Stretch {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
 
 class FormLayout {
  public:
@@ -22,8 +28,14 @@ class FormLayout {
   // Takes a scale and places every widget by it.
   void Apply(const TwipScale& scale);
   const TwipScale& scale() const { return scale_; }
-  // Puts one widget at a place, by the current scale. A label on its field's row takes the
-  // field's top and height, so that its text (centred) sits on the field's text line.
+  // Gives the widgets of `control` a stretch (none by default).
+  void SetStretch(const Control* control, Stretch stretch);
+  // Places every widget for a window grown by `extra` pixels beyond its default size.
+  void Grow(QSize extra);
+  QSize extra() const { return extra_; }
+  // Puts one widget at a place, by the current scale and growth. A label on its field's row
+  // takes the field's top, height and vertical stretch, so that its text (centred) sits on the
+  // field's text line.
   void Place(QWidget* widget, const yfe::Place& place) const;
   // Notes that `label` names `field`; when they share a row, the label is placed on its line.
   // True when they share a row. Both must have been added.
@@ -35,13 +47,15 @@ class FormLayout {
     const Control* control;
     yfe::Place place;
     int measure;
+    Stretch stretch;
   };
   const Item* Find(const QWidget* widget) const;
-  // The place of a widget's row partner when it has one on its row.
-  std::optional<yfe::Place> RowOf(const QWidget* label, const yfe::Place& place) const;
+  // The row partner of a widget when it has one on its row.
+  const Item* RowOf(const QWidget* label, const yfe::Place& place) const;
   std::vector<Item> items_;
   std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> pairs_;
   TwipScale scale_{1.0};
+  QSize extra_{0, 0};
 };
 
 // The size a widget needs to show its text whole, at its own font.

@@ -11,6 +11,7 @@
 #include "gui/Binders.h"
 #include "gui/FileDrop.h"
 #include "gui/LaunchPanel.h"
+#include "gui/MainWindowGrowth.h"
 #include "gui/Pictures.h"
 #include "gui/PopupMenuView.h"
 #include "gui/SettingsListWidget.h"
@@ -23,7 +24,7 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   setWindowTitle(Q(m_.caption));
   setWindowIcon(AppIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   BuildProfileBar();
   Named(MakeListBox(this, m_.listView, layout_, kWidth), QStringLiteral("Categories"));
   std::array<void (MainWindow::*)(QWidget*), std::tuple_size_v<decltype(m_.OptionBox)>> builders{
@@ -35,6 +36,7 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   MakeButton(this, m_.cmdRun, layout_);
   MakeButton(this, m_.cmdCancel, layout_);
   BuildTimer();
+  SetMainWindowStretches(layout_, m_);
   FitToFont();
   m_.onGeometryChanged = [this] { ApplyGeometry(); };
   m_.onVisibleChanged = [this](bool shown) { VisibleChanged(shown); };
@@ -168,14 +170,43 @@ void MainWindow::FitToFont() {
 }
 
 void MainWindow::ApplyGeometry() {
-  setFixedSize(scale().size(m_.width - kFrameWidth, m_.height - kFrameHeight));
+  const QSize least = DefaultSize();
+  setMinimumSize(least);
+  sizedTo_ = scale().size(m_.width - kFrameWidth, m_.height - kFrameHeight).boundedTo(ScreenRoom()).expandedTo(least);
+  resize(sizedTo_);
   placedAt_ = scale().point(m_.left, m_.top);
   move(placedAt_);
 }
 
+QSize MainWindow::DefaultSize() const {
+  return scale().size(FrmMain::kDefaultWidth - kFrameWidth, FrmMain::kDefaultHeight - kFrameHeight);
+}
+
+QSize MainWindow::ScreenRoom() const {
+  QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!at) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  // The frame as the window manager drew it, once it has; before, the usual one.
+  QSize frame = frameGeometry().size() - size();
+  if (!isVisible() || frame.isEmpty()) frame = scale().size(kFrameWidth, kFrameHeight);
+  return at->availableGeometry().size() - frame;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layout_.Grow((size() - DefaultSize()).expandedTo(QSize(0, 0)));
+  update();
+  // The size a maximised window returns to stays the one the user gave it; a size the model
+  // gave keeps its exact twips.
+  if (isMaximized() || isFullScreen() || size() == sizedTo_) return;
+  sizedTo_ = size();
+  m_.width = scale().twips(width()) + kFrameWidth;
+  m_.height = scale().twips(height()) + kFrameHeight;
+}
+
 void MainWindow::VisibleChanged(bool shown) {
   if (shown) {
-    show();
+    if (m_.maximized) showMaximized();
+    else show();
     raise();
     activateWindow();
   } else {
@@ -193,6 +224,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (pos() == placedAt_) return;  // where the model put it: keep its exact twips
+  if (isMaximized() || isFullScreen()) return;  // the place it returns to stays
   placedAt_ = pos();
   m_.left = scale().twips(pos().x());
   m_.top = scale().twips(pos().y());
@@ -201,6 +233,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) m_.LostFocus();
+  if (event->type() == QEvent::WindowStateChange && isVisible()) m_.maximized = isMaximized();
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
@@ -220,9 +253,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
   // Two etched separators across the window: a shadow line with a light line below it.
+  // The lower one keeps above the buttons as the window grows.
   QPainter painter(this);
-  for (int top : {420, 3840}) {
-    QPoint from = scale().point(90, top), to = scale().point(6390, top);
+  const QSize extra = layout_.extra();
+  for (auto [top, down] : {std::pair{420, 0}, std::pair{3840, extra.height()}}) {
+    QPoint from = scale().point(90, top) + QPoint(0, down);
+    QPoint to = scale().point(6390, top) + QPoint(extra.width(), down);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(from, to);
     painter.setPen(palette().color(QPalette::Light));

@@ -15,7 +15,7 @@ class SettingsListWidget;
 
 class MainWindow : public QWidget {
  public:
-  // The fixed single border and the caption take this much of the outer size, in twips.
+  // The border and the caption take this much of the outer size, in twips.
   static constexpr int kFrameWidth = 120, kFrameHeight = 405;
 
   explicit MainWindow(App& app);
@@ -25,6 +25,7 @@ class MainWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +43,10 @@ class MainWindow : public QWidget {
   void BuildTimer();
   void FitToFont();
   void ApplyGeometry();
+  // The inside of a window of the default size: the least the window takes.
+  QSize DefaultSize() const;
+  // The most of the screen's room that the inside of the window can take.
+  QSize ScreenRoom() const;
   void VisibleChanged(bool shown);
 
   App& app_;
@@ -51,6 +56,7 @@ class MainWindow : public QWidget {
   PictureButton* profiles_ = nullptr;
   SettingsListWidget* otherSettings_ = nullptr;
   QPoint placedAt_{-1, -1};
+  QSize sizedTo_{-1, -1};
 };
 
 }  // namespace yfe::gui

@@ -1,8 +1,10 @@
 #include "gui/TextureBrowserView.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -39,9 +41,41 @@ TextureBrowserView::TextureBrowserView(QWidget* parent, FrmTextureBrowser& model
   onCloseBox = [&model] { model.CloseBox(); };
   loader_.onReady = [this](int) { grid_->viewport()->update(); };
   setMinimumSize(420, 320);
-  resize(780, 560);
+  TakeModelSize();
+  auto ended = model.onVisibleChanged;
+  model.onVisibleChanged = [this, ended](bool shown) {
+    if (shown) TakeModelSize();
+    ended(shown);
+  };
   layout()->activate();  // the grid's size is known before the first showing
   SyncList();
+}
+
+void TextureBrowserView::TakeModelSize() {
+  const TwipScale scale;
+  QSize wanted = model_.width > 0 && model_.height > 0 ? scale.size(model_.width, model_.height) : QSize(780, 560);
+  wanted = wanted.expandedTo(minimumSize());
+  QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
+  // Within the screen's room, less a usual frame and caption.
+  if (at) wanted = wanted.boundedTo(at->availableGeometry().size() - scale.size(120, 405)).expandedTo(minimumSize());
+  sizedTo_ = wanted;
+  setWindowState(model_.maximized ? windowState() | Qt::WindowMaximized : windowState() & ~Qt::WindowMaximized);
+  resize(wanted);
+}
+
+void TextureBrowserView::resizeEvent(QResizeEvent* event) {
+  ModalView::resizeEvent(event);
+  // A size the model gave keeps its exact twips; a maximised window keeps the size it returns to.
+  if (isMaximized() || size() == sizedTo_) return;
+  sizedTo_ = size();
+  const TwipScale scale;
+  model_.width = scale.twips(width());
+  model_.height = scale.twips(height());
+}
+
+void TextureBrowserView::changeEvent(QEvent* event) {
+  ModalView::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isVisible()) model_.maximized = isMaximized();
 }
 
 QLabel* TextureBrowserView::BuildLabel(Label& label) {

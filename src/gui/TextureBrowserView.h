@@ -1,5 +1,6 @@
 // The view of the texture browser: a resizable window with the filter box, the grid of
-// thumbnails, the source and palette notes, and OK and Cancel. Down and Page Down typed in the
+// thumbnails, the source and palette notes, and OK and Cancel. It opens at the size its model
+// holds and keeps the model's size up to date. Down and Page Down typed in the
 // filter box take the keyboard into the grid; Enter and a double click choose.
 #pragma once
 #include <QLabel>
@@ -21,6 +22,8 @@ class TextureBrowserView : public ModalView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildFilter(QWidget* parent);
@@ -29,12 +32,15 @@ class TextureBrowserView : public ModalView {
   QPushButton* BuildButton(Button& button);
   void SyncList();
   void AskForFirstScreen();
+  // Takes the size and the maximised state that the model holds.
+  void TakeModelSize();
 
   FrmTextureBrowser& model_;
   ThumbnailLoader loader_;
   QLineEdit* filter_ = nullptr;
   TextureGridView* grid_ = nullptr;
   TextureListModel* list_ = nullptr;
+  QSize sizedTo_{-1, -1};
   quint64 shownEntries_ = ~quint64(0), shownContents_ = ~quint64(0);
 };
 

@@ -18,8 +18,12 @@ class FrmMain : public FormModel, public FrmMainLaunch {
  public:
   explicit FrmMain(App& app);
 
-  // Window geometry in twips (outer size).
-  int left = 0, top = 0, width = 6540, height = 4725;
+  // Window geometry in twips (outer size). The default size is also the least: the window grows
+  // from it, and its controls take the room that it gains.
+  static constexpr int kDefaultWidth = 6540, kDefaultHeight = 4725;
+  int left = 0, top = 0, width = kDefaultWidth, height = kDefaultHeight;
+  // Shown maximised; width and height stay the size that it returns to.
+  bool maximized = false;
   std::function<void()> onGeometryChanged;
   void SetGeometry(int left, int top, int width, int height);
 

@@ -1,5 +1,9 @@
 #include "model/FrmTextureBrowser.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include "common/NameOrder.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -12,6 +16,12 @@ FrmTextureBrowser::FrmTextureBrowser() : FormModel("frmTextureBrowser") {
 void FrmTextureBrowser::Load(Contents contents, const std::string& current) {
   contents_ = std::move(contents);
   lowered_.clear();
+  // Listed in natural order ("brick1_6" before "brick19_3"), whatever order the source gave.
+  order_.resize(contents_.names.size());
+  std::iota(order_.begin(), order_.end(), std::size_t{0});
+  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+    return NaturalNameSortsBefore(contents_.names[a], contents_.names[b]);
+  });
   ++contentsVersion_;
   lstTextures.Clear();
   {
@@ -35,7 +45,7 @@ void FrmTextureBrowser::Refilter(const std::string& keep) {
   entries.reserve(filter.empty() ? contents_.names.size() : 0);
   shown_.clear();
   int keepRow = -1;
-  for (std::size_t i = 0; i < contents_.names.size(); ++i) {
+  for (std::size_t i : order_) {
     if (!filter.empty() && lowered_[i].find(filter) == std::string::npos) continue;
     if (keepRow < 0 && contents_.names[i] == keep) keepRow = static_cast<int>(entries.size());
     shown_.push_back(i);

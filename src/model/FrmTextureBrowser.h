@@ -25,8 +25,13 @@ class FrmTextureBrowser : public FormModel {
   Button cmdOK{"cmdOK", "OK"};
   Button cmdCancel{"cmdCancel", "Cancel"};
 
-  // What one opening shows: every texture name of the source in the list's order, the
-  // pictures of those names by the same index, and the two notes.
+  // The window's size inside its frame, in twips (0: its default size), and whether it is
+  // maximised: the view follows them when it shows and keeps them up to date.
+  int width = 0, height = 0;
+  bool maximized = false;
+
+  // What one opening shows: every texture name of the source, the pictures of those names by
+  // the same index, and the two notes. The list shows the names in natural order.
   struct Contents {
     std::vector<std::string> names;
     std::shared_ptr<const TexturePictures> pictures;
@@ -60,6 +65,7 @@ class FrmTextureBrowser : public FormModel {
 
   Contents contents_;
   std::vector<std::string> lowered_;  // the names in lower case, for the filter
+  std::vector<std::size_t> order_;    // the indexes of the names in the list's order
   std::vector<std::size_t> shown_;
   std::uint64_t contentsVersion_ = 0;
 };

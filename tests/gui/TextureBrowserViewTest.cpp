@@ -244,6 +244,43 @@ TEST(TextureBrowserView, ItOpensScrolledToTheDefaultTextureFarDownALongList) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return view.loader().Image(2500) != nullptr; }));
 }
 
+// The browser opens at the size it was left at, in this run and after a restart (the store).
+TEST(TextureBrowserView, KeepsTheSizeItWasLeftAt) {
+  BrowserApp a("Quake", (kTestData / "wad/hintskip.wad").string());
+  QSize first, left;
+  WhenModalOpens([&](QWidget* dialog) {
+    first = dialog->size();
+    left = QSize(640, 430);  // within the smallest test screen, above the least size
+    dialog->resize(left);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->size() == left; }));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  a.ClickBrowse();
+  EXPECT_EQ(first, QSize(780, 560)) << "the default size";
+  const int width = std::stoi(ReadSetting(*a.h.store, "Init", "Browser_Width"));
+  EXPECT_EQ(width, gui::TwipScale().twips(left.width()));
+  EXPECT_EQ(ReadSetting(*a.h.store, "Init", "Browser_Maximized"), "0");
+
+  QSize again;
+  WhenModalOpens([&](QWidget* dialog) {
+    again = dialog->size();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  a.ClickBrowse();
+  EXPECT_EQ(again, left);
+
+  // The size another run left in the store.
+  const gui::TwipScale scale;
+  WriteSetting(*a.h.store, "Init", "Browser_Width", scale.twips(700));
+  WriteSetting(*a.h.store, "Init", "Browser_Height", scale.twips(500));
+  WhenModalOpens([&](QWidget* dialog) {
+    again = dialog->size();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  a.ClickBrowse();
+  EXPECT_EQ(again, QSize(700, 500));
+}
+
 void Drop(QListWidget* list, const QList<QUrl>& urls) {
   QMimeData mime;
   mime.setUrls(urls);

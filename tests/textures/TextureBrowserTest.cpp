@@ -135,7 +135,7 @@ TEST_F(TextureBrowserTest, TheQuake2PaletteIsFoundInAPakOfTheGameFolderAboveText
   h.WriteC("Q2/baseq2/pak0.pak", PakWith({{"maps/base1.bsp", "x"}, {"PICS/COLORMAP.PCX", SyntheticPcx()}}));
   h.WriteC("Q2/baseq2/textures/e1u1/test.wal", wal);
   Browse("C:/Q2/baseq2/textures/e1u1/", [&](FrmTextureBrowser& browser) {
-    EXPECT_EQ(browser.lblPalette.caption(), "Colours from pics/colormap.pcx in C:\\Q2\\baseq2\\pak0.pak");
+    EXPECT_EQ(browser.lblPalette.caption(), "Colours from pics/colormap.pcx in C:/Q2/baseq2/pak0.pak");
     EXPECT_EQ(FirstPixel(browser, 0), SyntheticColour(static_cast<unsigned char>(wal[100])));
   });
 }
@@ -149,7 +149,7 @@ TEST_F(TextureBrowserTest, APakListsItsTexturesAndSaysWhyAMemberIsNoPicture) {
                                    {"pics/colormap.pcx", SyntheticPcx()}}));
   Browse("C:/Q2/pak1.pak", [&](FrmTextureBrowser& browser) {
     EXPECT_EQ(browser.lstTextures.entries(), (Names{"e1u1/test", "readme.txt"}));
-    EXPECT_EQ(browser.lblPalette.caption(), "Colours from pics/colormap.pcx in C:\\Q2\\pak1.pak");
+    EXPECT_EQ(browser.lblPalette.caption(), "Colours from pics/colormap.pcx in C:/Q2/pak1.pak");
     EXPECT_EQ(FirstPixel(browser, 0), SyntheticColour(static_cast<unsigned char>(wal[100])));
     Picture picture;
     EXPECT_EQ(Thumbnail(browser, 1, picture).Describe(), "readme.txt: not a .WAL file: textures/readme.txt");
@@ -162,13 +162,13 @@ TEST_F(TextureBrowserTest, TheQuakePaletteComesFromTheWadItselfOrFromBesideIt) {
   h.WriteC("QUAKE/ID1/gfx.wad", WadWith({{"PALETTE", 0x40, SyntheticRgb()}, {"hint", 0x44, mip}}));
   Browse("C:/QUAKE/ID1/gfx.wad", [&](FrmTextureBrowser& browser) {
     EXPECT_EQ(browser.lstTextures.entries(), (Names{"hint"})) << "the PALETTE lump is no texture";
-    EXPECT_EQ(browser.lblPalette.caption(), "Colours from the PALETTE lump of C:\\QUAKE\\ID1\\gfx.wad");
+    EXPECT_EQ(browser.lblPalette.caption(), "Colours from the PALETTE lump of C:/QUAKE/ID1/gfx.wad");
     EXPECT_EQ(FirstPixel(browser, 0), SyntheticColour(static_cast<unsigned char>(mip[40])));
   });
   h.WriteC("QUAKE/ID1/walls.wad", WadWith({{"hint", 0x44, mip}}));
   h.WriteC("QUAKE/ID1/Gfx/Palette.lmp", SyntheticRgb());
   Browse("c:/quake/id1/walls.wad", [&](FrmTextureBrowser& browser) {
-    EXPECT_EQ(browser.lblPalette.caption(), "Colours from C:\\QUAKE\\ID1\\Gfx\\Palette.lmp");
+    EXPECT_EQ(browser.lblPalette.caption(), "Colours from C:/QUAKE/ID1/Gfx/Palette.lmp");
   });
 }
 
@@ -183,12 +183,24 @@ TEST_F(TextureBrowserTest, TexturesThatCannotBeDecodedSayWhy) {
   });
 }
 
-TEST_F(TextureBrowserTest, WithoutASourceToShowTheBrowserSaysWhy) {
+TEST_F(TextureBrowserTest, WithNoSourceSelectedItShowsTheFirstAndWithNoneItSaysWhy) {
   Game("Quake");
-  SetSources({"C:/Q2/textures/"});
+  const std::string wad = (kTestData / "wad/hintskip.wad").string();
+  SetSources({wad, "C:/Q2/textures/"});
+  ASSERT_EQ(m().TextureSourceList.listIndex(), -1) << "as after a Del";
+  h.dialogs.ExpectModal("frmTextureBrowser", [&](FormModel& form) {
+    auto& browser = static_cast<FrmTextureBrowser&>(form);
+    EXPECT_EQ(browser.lblSource.caption(), "4 textures in " + wad);
+    EXPECT_TRUE(browser.cmdOK.enabled());
+    browser.cmdCancel.Click();
+  });
+  m().cmdBrowseTextures.Click();
+  EXPECT_EQ(m().TextureSourceList.listIndex(), -1) << "showing selects nothing in the list";
+
+  SetSources({});
   h.dialogs.ExpectModal("frmTextureBrowser", [](FormModel& form) {
     auto& browser = static_cast<FrmTextureBrowser&>(form);
-    EXPECT_EQ(browser.lblSource.caption(), "Select a texture source in the list first.");
+    EXPECT_EQ(browser.lblSource.caption(), "The texture source list is empty: add a source with Add.");
     EXPECT_FALSE(browser.cmdOK.enabled());
     browser.cmdCancel.Click();
   });
@@ -198,6 +210,45 @@ TEST_F(TextureBrowserTest, WithoutASourceToShowTheBrowserSaysWhy) {
     EXPECT_EQ(browser.lstTextures.count(), 0);
   });
   EXPECT_EQ(h.events.busyChanges.back(), false);
+}
+
+TEST_F(TextureBrowserTest, NamesAreListedInNaturalOrderAndKeepTheirPictures) {
+  Game("Quake");
+  std::string mip = FileText(kTestData / "wad/hintskip.wad").substr(12, 5480);
+  h.WriteC("bricks.wad", WadWith({{"brick19_3", 0x44, mip}, {"brick1_6", 0x43, "abc"}, {"Brick2", 0x44, mip},
+                                  {"brick1_10", 0x44, mip}}));
+  Browse("C:\\bricks.wad", [&](FrmTextureBrowser& browser) {
+    EXPECT_EQ(browser.lstTextures.entries(), (Names{"brick1_6", "brick1_10", "Brick2", "brick19_3"}));
+    Picture picture;
+    EXPECT_EQ(Thumbnail(browser, 0, picture).Describe(), "brick1_6: too short for a texture header: 3 bytes")
+        << "each entry shows its own picture";
+    EXPECT_TRUE(Thumbnail(browser, 3, picture));
+    browser.txtFilter.setText("1");
+    EXPECT_EQ(browser.lstTextures.entries(), (Names{"brick1_6", "brick1_10", "brick19_3"}));
+    EXPECT_FALSE(Thumbnail(browser, 0, picture));
+  });
+}
+
+// The source line and the palette line show the separator that the source is written with.
+TEST_F(TextureBrowserTest, TheNotesUseTheSourcesOwnSeparator) {
+  Game("Quake 2");
+  const std::string wal = FileText(kTestData / "wal/textures/e1u1/test.wal");
+  h.WriteC("Q2/pak1.pak", PakWith({{"textures/e1u1/test.wal", wal}, {"pics/colormap.pcx", SyntheticPcx()}}));
+  const fs::path host = h.driveC / "Q2/pak1.pak";
+  struct Case {
+    std::string source, shown, palette;
+  } cases[] = {
+      {"C:\\Q2\\pak1.pak", "C:\\Q2\\pak1.pak", "Colours from pics\\colormap.pcx in C:\\Q2\\pak1.pak"},
+      {"c:/q2/pak1.pak", "c:/q2/pak1.pak", "Colours from pics/colormap.pcx in C:/Q2/pak1.pak"},
+      {"C:\\Q2/pak1.pak", "C:\\Q2\\pak1.pak", "Colours from pics\\colormap.pcx in C:\\Q2\\pak1.pak"},
+      {host.string(), host.string(), "Colours from pics/colormap.pcx in C:/Q2/pak1.pak"},
+  };
+  for (const Case& c : cases) {
+    Browse(c.source, [&](FrmTextureBrowser& browser) {
+      EXPECT_EQ(browser.lblSource.caption(), "1 texture in " + c.shown) << c.source;
+      EXPECT_EQ(browser.lblPalette.caption(), c.palette) << c.source;
+    });
+  }
 }
 
 }  // namespace
