@@ -64,6 +64,7 @@ void SetMainWindowStretches(FormLayout& layout, FrmMain& m) {
   Set(layout, kMiddle, {&m.lblRunPreview});
   Set(layout, kMiddleFollowsRight, {&m.cmdCopyPreview});
   Set(layout, kLowerHalfGrows, {&m.txtRunPreview});
+  Set(layout, kFollowsBottom, {&m.KeepWindowOpen});
 }
 
 }  // namespace yfe::gui
