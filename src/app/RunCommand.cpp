@@ -1,5 +1,6 @@
 #include "app/RunCommand.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "app/LaunchPanel.h"
@@ -9,6 +10,7 @@
 #include "app/CfgFiles.h"
 #include "launch/RunDrives.h"
 #include "launch/StartRun.h"
+#include "settings/AcceptedPaths.h"
 #include "model/App.h"
 #include "common/TempDir.h"
 #include "app/SaveAllSettings.h"
@@ -58,13 +60,33 @@ bool WriteBatchOrTell(App& app, const BatchPlan& batch) {
 }
 
 // Names the paths of the settings that DOS cannot open in one message that asks whether to
-// start Yelto all the same. True when there are none or the user goes on.
-bool GoOnDespiteSettingsPaths(App& app, const std::vector<UnopenablePath>& found) {
+// start Yelto all the same, leaving out those the user chose not to be asked about again for
+// this profile. True when there are none or the user goes on; a tick in the box's check box
+// with Yes keeps the named paths from being asked about again for this profile.
+bool GoOnDespiteSettingsPaths(App& app, std::vector<UnopenablePath> found) {
+  const std::string& profile = app.state.CfgName;
+  const std::vector<std::string> accepted = LoadAcceptedPaths(app.store(), profile);
+  std::erase_if(found, [&accepted](const UnopenablePath& path) {
+    return std::find(accepted.begin(), accepted.end(), path.path) != accepted.end();
+  });
   if (found.empty()) return true;
   std::string text = "DOS cannot open these paths of Yelto's settings, so Yelto will not find them:\r\n";
   for (const auto& path : found) text += "\r\n" + path.setting + " " + path.path + ": " + path.reason;
   text += "\r\n\r\nStart Yelto anyway?";
-  return Ask(app, text);
+  bool notAgain = false;
+  MsgKeys keys;
+  if (!profile.empty()) {
+    keys.checkBoxText = "Do not ask again for these paths";
+    keys.ticked = &notAgain;
+  }
+  if (app.dialogs().MessageBox(text, "Yelto_fe", MsgIcon::Warning, MsgButtons::YesNo, keys) != MsgResult::Yes)
+    return false;
+  if (notAgain) {
+    std::vector<std::string> paths;
+    for (const auto& path : found) paths.push_back(path.path);
+    AddAcceptedPaths(app.store(), profile, paths);
+  }
+  return true;
 }
 
 bool GoOnDespiteLength(App& app, const std::string& editorLine) {

@@ -3,6 +3,7 @@
 
 #include "app/TextureRefresh.h"
 #include "common/TextProcs.h"
+#include "launch/CfgPaths.h"
 #include "model/App.h"
 
 namespace yfe {
@@ -21,6 +22,17 @@ bool RemoveSelected(ListBox& list) {
   return true;
 }
 
+// A source that the front end reads but DOS cannot open is kept, and the user learns at once
+// why Yelto will not find it and what would mend that, instead of at every Run.
+void TellIfDosCannotOpen(App& app, const std::string& source) {
+  const DosDriveView::Table& table = app.drives().table();
+  const std::string why = WhyDosCannotOpen(source, table);
+  if (why.empty()) return;
+  app.dialogs().MessageBox(JoinCrLf({"The texture source was added, but DOS cannot open it, so Yelto will not find it:",
+                                     source + ": " + why, "", WhatLetsDosOpen(source, table)}),
+                           "Yelto_fe", MsgIcon::Warning, MsgButtons::OK);
+}
+
 // Steps 3 to 6 of an Add with the text that was chosen: a failure anywhere ends them early.
 void AddSourceSteps(App& app, std::string add) {
   const std::string chosen = add;
@@ -31,6 +43,7 @@ void AddSourceSteps(App& app, std::string add) {
   ReplaceAll(add, "\\", "/");
   if (app.frmMain.TextureSourceList.AddItem(add) < 0) return;
   app.state.SettingsChanged = 1;
+  TellIfDosCannotOpen(app, add);
 }
 
 FileOpenRequest TextureSourceRequest(const FrmMain& m) {

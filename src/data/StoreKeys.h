@@ -54,6 +54,10 @@ inline constexpr StoreKey BrowserWidth{"Init", "Browser_Width", "0", StoreType::
 inline constexpr StoreKey BrowserHeight{"Init", "Browser_Height", "0", StoreType::Number};
 inline constexpr StoreKey BrowserMaximized{"Init", "Browser_Maximized", "0", StoreType::Flag};
 
+// Paths of a profile's settings that DOS cannot open and that the user launches with all the same,
+// without being asked again: one key per profile, named by its CFG file, the paths joined by ";".
+inline constexpr const char* AcceptedPathsSection = "AcceptedPaths";
+
 // Profiles: the count and the default, and in each "Profiles\N" section the display name and
 // the CFG file's base name.
 inline constexpr StoreKey ProfileCount{"Profiles", "Count", "0"};

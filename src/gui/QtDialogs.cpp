@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -80,7 +81,9 @@ MsgResult QtDialogs::MessageBox(const std::string& text, const std::string& titl
     set.buttons.push_back({QMessageBox::Cancel, set.closed});
   }
   box.setEscapeButton(escape);
+  if (!keys.checkBoxText.empty()) box.setCheckBox(new QCheckBox(Q(keys.checkBoxText), &box));
   box.exec();
+  if (keys.ticked) *keys.ticked = box.checkBox() && box.checkBox()->isChecked();
   QAbstractButton* clicked = box.clickedButton();
   for (const auto& [button, result] : set.buttons)
     if (clicked && clicked == box.button(button)) return result;

@@ -55,6 +55,22 @@ std::string WhyDosCannotOpen(const std::string& path, const DosDriveView::Table&
   return {};
 }
 
+std::string WhatLetsDosOpen(const std::string& path, const DosDriveView::Table& table) {
+  if (DosDriveView::IsDosPath(path)) {
+    const char letter = ToUpper(path.substr(0, 1))[0];
+    if (!table.count(letter))
+      return std::string("Map drive ") + letter + ": to the folder that holds it, on the DOSBox panel.";
+  } else if (!path.empty() && (path.front() == '/' || path.front() == '\\')) {
+    std::string host = path;
+    for (char& c : host)
+      if (c == '\\') c = '/';
+    if (auto dos = DosDriveView(table).ToDos(host)) return "Add it as " + *dos + ", the name DOS knows it by.";
+    return "Map a drive to a folder that holds it, on the DOSBox panel, and add it from that drive.";
+  }
+  return "Give the file and its folders names that DOS can open (at most eight characters, a dot and three "
+         "more, without blanks), or choose another file.";
+}
+
 std::vector<UnopenablePath> SettingsPathsDosCannotOpen(const CfgPathsToCheck& paths, const DosDriveView::Table& table) {
   std::vector<UnopenablePath> found;
   auto check = [&](const char* setting, const std::string& path) {

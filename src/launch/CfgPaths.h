@@ -20,6 +20,9 @@ struct UnopenablePath {
 // and for an empty text or a bare name (no drive, no separator), which is no path.
 std::string WhyDosCannotOpen(const std::string& path, const DosDriveView::Table& table);
 
+// What would let DOS open `path` (for which WhyDosCannotOpen gave a reason), as advice to the user.
+std::string WhatLetsDosOpen(const std::string& path, const DosDriveView::Table& table);
+
 // The paths of the editor's settings that it opens itself, as the window holds them.
 struct CfgPathsToCheck {
   std::vector<std::string> textureSources;

@@ -31,6 +31,10 @@ struct FileOpenRequest {
 struct MsgKeys {
   std::optional<MsgResult> defaultButton = std::nullopt;
   std::optional<MsgResult> closed = std::nullopt;
+  // A check box under the text with this caption, unticked, when not empty; whether the user
+  // ticked it comes back in `*ticked`.
+  std::string checkBoxText = {};
+  bool* ticked = nullptr;
 };
 
 class FormModel;

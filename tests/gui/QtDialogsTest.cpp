@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -74,6 +75,29 @@ TEST(QtDialogs, MessageBoxesShowTheirTextsAndGiveThePressedButton) {
     EXPECT_EQ(title, "Initialization Error");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttonCount, c.buttons == MsgButtons::OK ? 1 : c.buttons == MsgButtons::YesNoCancel ? 3 : 2);
+  }
+}
+
+// A box with a check box shows it unticked under the text and gives back whether it was ticked.
+TEST(QtDialogs, AMessageBoxCheckBoxGivesBackItsTick) {
+  Harness h;
+  QtDialogs dialogs(h.drives);
+  for (const bool tick : {false, true}) {
+    bool ticked = !tick;
+    WhenModalOpens([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      ASSERT_NE(box->checkBox(), nullptr);
+      EXPECT_EQ(box->checkBox()->text(), "Do not ask again");
+      EXPECT_FALSE(box->checkBox()->isChecked());
+      if (tick) box->checkBox()->click();
+      box->button(QMessageBox::Yes)->click();
+    });
+    MsgKeys keys;
+    keys.checkBoxText = "Do not ask again";
+    keys.ticked = &ticked;
+    EXPECT_EQ(dialogs.MessageBox("Start?", "Yelto_fe", MsgIcon::Warning, MsgButtons::YesNo, keys), MsgResult::Yes);
+    EXPECT_EQ(ticked, tick);
   }
 }
 

@@ -129,6 +129,26 @@ TEST_F(LaunchTest, SettingsPathsDosCannotOpenAreNamedBeforeTheStart) {
       << "the paths are written as they stand";
 }
 
+// Ticking "Do not ask again for these paths" with Yes keeps those paths from being asked about
+// for this profile; a path added later, or another profile, is asked about again.
+TEST_F(LaunchTest, PathsTheUserLaunchedWithAreNotAskedAboutAgainForThatProfile) {
+  h.main().TextureSourceList.SetEntries({"C:/Quake Maps/gfx.wad"});
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::Yes, {}, true);
+  ASSERT_EQ(LaunchYelto(*h.app), 0);
+  EXPECT_EQ(h.dialogs.shown.back().keys.checkBoxText, "Do not ask again for these paths");
+  ASSERT_EQ(LaunchYelto(*h.app), 0) << "no question this time";
+
+  h.main().MDLPakList.SetEntries({"D:/Q2/PAK0.PAK"});
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::Yes);
+  ASSERT_EQ(LaunchYelto(*h.app), 0);
+  EXPECT_EQ(h.dialogs.shown.back().text.find("Quake Maps"), std::string::npos) << "only the new path is named";
+
+  h.state().CfgName = "other";
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::No);
+  EXPECT_EQ(LaunchYelto(*h.app), -1);
+  EXPECT_NE(h.dialogs.shown.back().text.find("Quake Maps"), std::string::npos) << "another profile is asked";
+}
+
 // DOSBox is watched for its first seconds: one that ends at once, before the run's batch file
 // or with an error, is reported with what it wrote; the run's folder goes either way.
 TEST_F(LaunchTest, DosBoxThatEndsAtOnceIsReportedWithWhatItSaid) {

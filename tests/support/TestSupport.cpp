@@ -51,8 +51,8 @@ ScriptedDialogs::~ScriptedDialogs() {
   if (!manyFiles_.empty()) ADD_FAILURE() << manyFiles_.size() << " expected file dialog(s) never shown";
 }
 
-void ScriptedDialogs::ExpectMessage(std::string title, MsgResult answer, std::string text) {
-  messages_.push_back({std::move(title), std::move(text), answer});
+void ScriptedDialogs::ExpectMessage(std::string title, MsgResult answer, std::string text, bool tick) {
+  messages_.push_back({std::move(title), std::move(text), answer, tick});
 }
 
 void ScriptedDialogs::ExpectFileOpen(std::function<std::optional<std::string>(const FileOpenRequest&)> answer) {
@@ -92,6 +92,8 @@ MsgResult ScriptedDialogs::MessageBox(const std::string& text, const std::string
     EXPECT_EQ(next.text, text);
   }
   EXPECT_TRUE(CanAnswer(buttons, keys, next.answer)) << "this box cannot give the scripted answer: " << text;
+  if (next.tick) EXPECT_FALSE(keys.checkBoxText.empty()) << "this box has no check box to tick: " << text;
+  if (keys.ticked) *keys.ticked = next.tick;
   return next.answer;
 }
 

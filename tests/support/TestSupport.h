@@ -68,7 +68,8 @@ class ScriptedDialogs : public Dialogs {
  public:
   ~ScriptedDialogs() override;
   // The next message box must have this title (and this text, when given) and gets `answer`.
-  void ExpectMessage(std::string title, MsgResult answer, std::string text = {});
+  // `tick`: the box's check box (which it must have) is ticked.
+  void ExpectMessage(std::string title, MsgResult answer, std::string text = {}, bool tick = false);
   void ExpectFileOpen(std::function<std::optional<std::string>(const FileOpenRequest&)> answer);
   void ExpectModal(std::string formName, std::function<void(FormModel&)> script);
 
@@ -90,6 +91,7 @@ class ScriptedDialogs : public Dialogs {
   struct Expected {
     std::string title, text;
     MsgResult answer;
+    bool tick = false;
   };
   std::deque<Expected> messages_;
   std::deque<std::function<std::optional<std::string>(const FileOpenRequest&)>> files_;

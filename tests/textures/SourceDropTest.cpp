@@ -83,6 +83,8 @@ TEST_F(SourceDropTest, AFolderWithBlanksAndAccentsKeepsItsName) {
   Game("Quake 2");
   Touch({"Q2/Mëine Texturen/wänd.wal"});
   SetSources({});
+  // Kept, and the user is told at once that DOS cannot open it.
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
   m().TextureSourceList.DropFiles({(h.driveC / "Q2/Mëine Texturen").string()});
   EXPECT_EQ(m().TextureSourceList.entries(), (Names{"C:/Q2/Mëine Texturen/"}));
   EXPECT_EQ(ShownNames(), (Names{"wänd"}));
@@ -92,6 +94,10 @@ TEST_F(SourceDropTest, APathOutsideEveryDriveStaysAHostPath) {
   Game("Quake");
   const std::string wad = (fs::path(YFE_TESTDATA) / "wad/hintskip.wad").lexically_normal().string();
   SetSources({});
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK,
+                          "The texture source was added, but DOS cannot open it, so Yelto will not find it:\r\n" + wad +
+                              ": it lies outside every drive\r\n\r\nMap a drive to a folder that holds it, on the "
+                              "DOSBox panel, and add it from that drive.");
   m().TextureSourceList.DropFiles({wad});
   EXPECT_EQ(m().TextureSourceList.entries(), (Names{wad}));
   EXPECT_EQ(ShownNames(), (Names{"*waterskip", "hint", "hintskip", "skip"}));
