@@ -1,10 +1,12 @@
 #include "app/LaunchPanel.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/RunInputs.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
+#include "launch/ProgramLookup.h"
 #include "launch/RunPreview.h"
 #include "model/App.h"
 #include "settings/LaunchSettings.h"
@@ -150,7 +152,12 @@ void RememberLaunchedMaps(App& app, const std::vector<std::string>& maps) {
 }
 
 std::string RunPreview(const App& app, const std::string& folder) {
-  return RunPreviewText(PlanRun(RunInputsOf(app, RunMaps(app))), folder);
+  const RunPlanning planning = PlanRun(RunInputsOf(app, RunMaps(app)));
+  std::string text = RunPreviewText(planning, folder);
+  // The start looks for DOSBox on the process's own PATH, as QProcess does.
+  const char* searchPath = std::getenv("PATH");
+  if (planning.plan) text = MissingProgramText(planning.plan->program, searchPath ? searchPath : "") + text;
+  return text;
 }
 
 void UpdateRunPreview(App& app) {

@@ -225,6 +225,16 @@ TEST_F(MapListTest, AnEmptyListRunsAsBeforeAndThePreviewSaysWhyRunWouldStop) {
   preview = RunPreview(*h.app, "/r");
   EXPECT_EQ(preview.rfind("Run would stop here:\nThe command line holds \">\"", 0), 0u) << preview;
   EXPECT_TRUE(h.dialogs.shown.empty()) << "the preview shows no message box";
+
+  // A DOSBox program that is not there: Run would write its files and then fail to start it.
+  h.main().txtCommandline.setText("C:\\YELTO\\YELTO.EXE");
+  h.main().txtDosBoxProgram.setText("/no/such/dosbox");
+  preview = RunPreview(*h.app, "/r");
+  EXPECT_EQ(preview.rfind("Run would stop when it starts DOSBox: there is no program file /no/such/dosbox. Choose the "
+                          "DOSBox program in the DOSBox panel.\n\nYelto_fe.bat, in C:\\YELTO\\",
+                          0),
+            0u)
+      << preview;
 }
 
 }  // namespace

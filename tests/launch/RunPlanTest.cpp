@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/TextProcs.h"
+#include "launch/ProgramLookup.h"
 #include "launch/RunPreview.h"
 #include "launch/StartRun.h"
 #include "support/TestSupport.h"
@@ -112,6 +113,31 @@ TEST_F(RunPlanTest, APlanThatCannotRunWritesNothingAndThePreviewSaysWhy) {
     EXPECT_EQ(RunPreviewText(planning, "/r").rfind(c.preview, 0), 0u) << c.what << ": " << RunPreviewText(planning, "/r");
   }
   EXPECT_FALSE(fs::exists(h.driveC / "YELTO" / "Yelto_fe.bat"));
+}
+
+// DOSBox is found as the start finds it: a path names the file, a bare name is looked for in the
+// folders of the search path.
+TEST(ProgramLookup, FindsExecutableFilesByPathOrInTheSearchPath) {
+  TempFolder bin;
+  const fs::path program = bin.Write("tools/my-dosbox", "#!/bin/sh\n");
+  fs::permissions(program, fs::perms::owner_all);
+  const fs::path plain = bin.Write("tools/not-a-program", "text");
+  fs::create_directories(bin.path() / "tools/a-folder");
+  const std::string tools = (bin.path() / "tools").string();
+  const struct {
+    std::string program, searchPath;
+    bool found;
+  } cases[] = {
+      {program.string(), "", true},
+      {plain.string(), "", false},
+      {(bin.path() / "tools/a-folder").string(), "", false},
+      {"my-dosbox", "/nowhere:" + tools, true},
+      {"my-dosbox", "/nowhere", false},
+      {"not-a-program", tools, false},
+      {"a-folder", tools, false},
+      {"", tools, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProgramFound(c.program, c.searchPath), c.found) << c.program << " in " << c.searchPath;
 }
 
 }  // namespace
