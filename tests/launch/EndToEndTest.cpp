@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cfg/CfgKeys.h"
+#include "launch/DosBoxConf.h"
 #include "launch/EndToEndSupport.h"
 #include "app/RunCommand.h"
 #include "platform/SystemPorts.h"
@@ -139,6 +140,29 @@ TEST(EndToEnd, DosBoxInASandboxThatSeesOnlyTheHomeRunsTheEditor) {
   EXPECT_EQ(EndStragglers(h, 30s), 0u) << "DOSBox was left running";
   ASSERT_TRUE(editorRan) << "the editor never ran\n" << ReadAll(editorOut);
   EXPECT_EQ(ReadAll(map), "SAVED\r\n{\r\n}\r\n");
+}
+
+// The run's [autoexec] with the real DOSBox: the mounts' messages land in the log on the run's
+// own drive (and so not on DOSBox's screen), the run's own mount says nothing, and the batch
+// file still runs.
+TEST(EndToEnd, TheRunsAutoexecSendsTheMountMessagesToItsLog) {
+  Harness h;
+  const fs::path run = h.home.path() / "run-1";
+  fs::create_directories(run / "drive");
+  std::ofstream(run / "drive" / "Yelto_fe.bat", std::ios::binary) << "@echo off\r\ncopy Y:\\MOUNTS.LOG C:\\MOUNTS.TXT\r\n";
+  const auto conf = DosBoxConfText({{'C', h.driveC}}, 'Y', (run / "drive").string());
+  ASSERT_TRUE(conf);
+  std::ofstream(run / "dosbox.conf") << *conf;
+  QProcess dosbox;
+  dosbox.setProcessEnvironment(UserEnvironment(h));
+  QStringList arguments;
+  for (const auto& argument : DosBoxArguments((run / "dosbox.conf").string(), "")) arguments << QString::fromStdString(argument);
+  dosbox.start(YFE_DOSBOX, arguments);
+  ASSERT_TRUE(dosbox.waitForFinished(60000)) << "DOSBox did not end";
+  const std::string log = ReadAll(h.driveC / "MOUNTS.TXT");
+  EXPECT_NE(log.find("Drive C is mounted as local directory"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Drive Y"), std::string::npos) << log;
+  EXPECT_EQ(ReadAll(run / "drive" / "STARTED"), "Yelto_fe\r\n");
 }
 
 TEST(EndToEnd, MissingDosBoxProgramIsNamedInAMessage) {
