@@ -92,7 +92,9 @@ MsgResult ScriptedDialogs::MessageBox(const std::string& text, const std::string
     EXPECT_EQ(next.text, text);
   }
   EXPECT_TRUE(CanAnswer(buttons, keys, next.answer)) << "this box cannot give the scripted answer: " << text;
-  if (next.tick) EXPECT_FALSE(keys.checkBoxText.empty()) << "this box has no check box to tick: " << text;
+  if (next.tick) {
+    EXPECT_FALSE(keys.checkBoxText.empty()) << "this box has no check box to tick: " << text;
+  }
   if (keys.ticked) *keys.ticked = next.tick;
   return next.answer;
 }
