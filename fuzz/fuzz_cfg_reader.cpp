@@ -25,6 +25,7 @@ class MemoryStore : public SettingsStore {
   }
   bool RemoveSection(const std::string&) override { return false; }
   std::vector<std::string> Keys(const std::string&) const override { return {}; }
+  std::vector<std::string> Sections(const std::string&) const override { return {}; }
   Outcome Sync() override { return Outcome::Success(); }
 
  private:
