@@ -205,12 +205,13 @@ TEST_F(MapListTest, RunOpensTheListsMapsAndWritesWhatThePreviewShowed) {
   std::string shownBatch = batch;
   ReplaceAll(shownBatch, "\r\n", "\n");
   const auto& start = h.launcher.starts[0];
-  std::string commandLine = start.program;
-  for (const auto& argument : start.arguments)
-    commandLine += " " + (argument.find(' ') == std::string::npos ? argument : "'" + argument + "'");
-  EXPECT_EQ(preview, "Yelto_fe.bat, in C:\\YELTO\\ and on the run's own drive:\n" + shownBatch +
-                         "\nDOSBox command line:\n" + commandLine + "\n\n" + (run / "dosbox.conf").string() + ":\n" +
-                         FileText(run / "dosbox.conf"));
+  // The command line, as a shell reads it back, is what was started; the rest is byte for byte.
+  const auto [commandLine, rest] = TakeCommandLine(preview);
+  std::vector<std::string> started{start.program};
+  started.insert(started.end(), start.arguments.begin(), start.arguments.end());
+  EXPECT_EQ(ShellWords(commandLine), started) << commandLine;
+  EXPECT_EQ(rest, "Yelto_fe.bat, in C:\\YELTO\\ and on the run's own drive:\n" + shownBatch + "\nDOSBox command line:\n" +
+                      "\n\n" + (run / "dosbox.conf").string() + ":\n" + FileText(run / "dosbox.conf"));
   EXPECT_EQ(FileText(run / "drive" / "Yelto_fe.bat"), batch);
   EXPECT_NE(preview.find("[dosbox]\nmemsize=32\n[cpu]\ncore=dynamic\n[autoexec]\n"), std::string::npos);
   EXPECT_EQ(Recent(), (std::vector<std::string>{"C:\\MAPS\\B.MAP", longName.string(), "C:\\MAPS\\A.MAP"}));

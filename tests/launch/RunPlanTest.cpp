@@ -68,12 +68,13 @@ TEST_F(RunPlanTest, TheStartWritesAndStartsWhatThePreviewOfItsPlanShows) {
 
   std::string shownBatch = batch;
   ReplaceAll(shownBatch, "\r\n", "\n");
-  std::string commandLine = start.program;
-  for (const auto& argument : start.arguments)
-    commandLine += " " + (argument.find(' ') == std::string::npos ? argument : "'" + argument + "'");
-  EXPECT_EQ(RunPreviewText(planning, run.string()),
-            "Yelto_fe.bat, in C:\\YELTO\\ and on the run's own drive:\n" + shownBatch + "\nDOSBox command line:\n" +
-                commandLine + "\n\n" + (run / "dosbox.conf").string() + ":\n" + conf);
+  // The command line, as a shell reads it back, is what was started; the rest is byte for byte.
+  const auto [commandLine, rest] = TakeCommandLine(RunPreviewText(planning, run.string()));
+  std::vector<std::string> started{start.program};
+  started.insert(started.end(), start.arguments.begin(), start.arguments.end());
+  EXPECT_EQ(ShellWords(commandLine), started) << commandLine;
+  EXPECT_EQ(rest, "Yelto_fe.bat, in C:\\YELTO\\ and on the run's own drive:\n" + shownBatch + "\nDOSBox command line:\n" +
+                      "\n\n" + (run / "dosbox.conf").string() + ":\n" + conf);
 }
 
 // Why Run would stop is known before anything is written; the preview says it in words.

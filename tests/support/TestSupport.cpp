@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <QProcess>
 #include <QSettings>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,30 @@ namespace yfe::test {
 std::string FileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> ShellWords(const std::string& line) {
+  QProcess shell;
+  shell.start("/bin/sh", {"-c", "eval \"set -- $1\"; for word; do printf '%s\\0' \"$word\"; done", "sh",
+                          QString::fromStdString(line)});
+  EXPECT_TRUE(shell.waitForFinished(10000));
+  const std::string out = shell.readAllStandardOutput().toStdString();
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find('\0', start)) != std::string::npos; start = end + 1)
+    words.push_back(out.substr(start, end - start));
+  return words;
+}
+
+std::pair<std::string, std::string> TakeCommandLine(std::string preview) {
+  const std::string heading = "DOSBox command line:\n";
+  const auto at = preview.find(heading);
+  if (at == std::string::npos) return {};
+  const auto from = at + heading.size();
+  const auto to = preview.find('\n', from);
+  std::string line = preview.substr(from, to - from);
+  preview.erase(from, to - from);
+  return {line, preview};
 }
 
 TempFolder::TempFolder() {

@@ -41,6 +41,13 @@ class ScopedVariable {
 // The whole content of a file, byte for byte; empty when it cannot be read.
 std::string FileText(const fs::path& file);
 
+// The words a POSIX shell makes of `line` (its quotes taken away), as /bin/sh reads it.
+std::vector<std::string> ShellWords(const std::string& line);
+
+// The preview's DOSBox command line (the line after "DOSBox command line:"), and the preview with
+// that line taken out; empty when the preview has none.
+std::pair<std::string, std::string> TakeCommandLine(std::string preview);
+
 // A fresh folder removed with the object.
 class TempFolder {
  public:
