@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/MapInfo.h"
 #include "app/RunInputs.h"
 #include "common/FileExists.h"
 #include "common/TextProcs.h"
@@ -165,6 +166,7 @@ void UpdateRunPreview(App& app) {
   main.tmrRunPreview.setEnabled(false);
   if (!main.OptionBox[kLaunchPanel].visible()) return;
   main.txtRunPreview.setText(RunPreview(app, PreviewRunFolder(app.state.TempDir)));
+  UpdateMapInfo(app);
 }
 
 void ScheduleRunPreview(App& app) { app.frmMain.tmrRunPreview.setEnabled(true); }

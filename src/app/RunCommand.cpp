@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/LaunchPanel.h"
+#include "app/MapInfo.h"
 #include "app/RunWatch.h"
 #include "app/RunInputs.h"
 #include "common/TextProcs.h"
@@ -155,6 +156,7 @@ void TellRunFailure(App& app, const RunOutcome& outcome, const RunPlan& plan) {
 // Asks what the plan raises, saves the profile and starts the plan; then remembers its maps.
 int Launch(App& app, const RunPlan& plan, const std::vector<std::string>& maps) {
   if (!GoOnDespiteSettingsPaths(app, plan.unopenablePaths)) return -1;
+  if (!GoOnDespiteMissingTextures(app, maps)) return -1;
   if (!GoOnDespiteLength(app, plan.editorLine)) return -1;
   if (SaveProfile(app) != 0) return -1;
   if (app.frmMain.CreateBackups.value() == 1) app.state.BackupDir = plan.backups.folder;

@@ -10,6 +10,7 @@
 #include "app/Profiles.h"
 #include "app/RunCommand.h"
 #include "app/RunWatch.h"
+#include "app/MapInfo.h"
 #include "app/TextureBrowsing.h"
 #include "app/TextureSourceDrop.h"
 #include "app/TextureSources.h"
@@ -147,6 +148,8 @@ void WireLaunchPanel(App& app) {
   m.cmdCopyPreview.onClick = [&app] { CopyRunPreview(app); };
   m.tmrRunPreview.onTimer = [&app] { UpdateRunPreview(app); };
   m.tmrRunWatch.onTimer = [&app] { CheckWatchedRun(app); };
+  m.MapList.onClick = [&app] { UpdateMapInfo(app); };
+  m.tmrMapInfo.onTimer = [&app] { TickMapInfo(app); };
   for (ListBox* list : {&m.DosBoxCore, &m.DosBoxCycles, &m.DosBoxMachine}) list->onClick = [&m] { m.Changed(); };
   m.DosBoxCycles.onChange = [&m] { m.Changed(); };
   m.txtDosBoxMemory.onChange = [&m] { m.Changed(); };

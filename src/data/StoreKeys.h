@@ -88,6 +88,11 @@ inline constexpr const char* LaunchSection = "Launch";
 inline std::string LaunchMapKey(int index) { return "Map" + std::to_string(index); }
 inline std::string LaunchRecentKey(int index) { return "Recent" + std::to_string(index); }
 
+// The maps whose textures held by no source the user chose not to be asked about again before
+// a launch ("Map0", "Map1", ... up to Count), as the Launch panel's list writes them.
+inline constexpr const char* MissingTexturesNotAskedSection = "MissingTexturesNotAsked";
+inline constexpr StoreKey MissingTexturesNotAskedCount{"MissingTexturesNotAsked", "Count", "0"};
+
 // The drive table: one key per letter ("C" = "/home/ann/dos"), host folders in UTF-8.
 inline constexpr const char* DrivesSection = "Drives";
 }  // namespace keys

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -71,6 +72,38 @@ void GreyMissing(QComboBox* combo, const FrmMain& main) {
     }
 }
 
+// A one-line text that ends in "..." where the panel is too narrow for it; the tooltip holds
+// the rest.
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void SetFullText(const QString& text) {
+    full_ = text;
+    Elide();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Elide();
+  }
+
+ private:
+  void Elide() { setText(fontMetrics().elidedText(full_, Qt::ElideRight, std::max(0, contentsRect().width()))); }
+  QString full_;
+};
+
+QLabel* MakeMapInfo(QWidget* panel, Label& info, FormLayout& layout) {
+  auto* widget = new ElidedLabel(panel);
+  widget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  widget->setFocusPolicy(Qt::TabFocus);
+  BindWidget(widget, info, layout, kNoMeasure, [widget, &info] {
+    widget->SetFullText(Q(info, info.caption()));
+    widget->setAccessibleDescription(Q(info, info.tooltip()));
+  });
+  return widget;
+}
+
 // Runs the model's timer while it is enabled.
 void BindTimer(QWidget* owner, Timer& timer) {
   auto* widget = new QTimer(owner);
@@ -94,6 +127,9 @@ void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& l
   AcceptFileDrops(maps, m.MapList);
   AcceptFileDropsOn(window, m.MapList);
   for (Button* button : {&m.cmdAddMap, &m.cmdRemoveMap, &m.cmdMapUp, &m.cmdMapDown}) MakeButton(panel, *button, layout);
+
+  Labelled(panel, m.lblMapInfo, MakeMapInfo(panel, m.txtMapInfo, layout), layout);
+  BindTimer(panel, m.tmrMapInfo);
 
   DropDownComboBox* recent = MakeComboBox(panel, m.RecentMaps, layout, false, kHeight);
   recent->setPlaceholderText(QStringLiteral("Choose a map to add it"));

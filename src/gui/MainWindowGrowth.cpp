@@ -60,6 +60,8 @@ void SetMainWindowStretches(FormLayout& layout, FrmMain& m) {
   // Launch: the map list above, the preview below.
   Set(layout, kUpperHalfGrows, {&m.MapList});
   Set(layout, kFollowsRight, {&m.cmdAddMap, &m.cmdRemoveMap, &m.cmdMapUp, &m.cmdMapDown});
+  Set(layout, kMiddle, {&m.lblMapInfo});
+  Set(layout, kMiddleGrowsRight, {&m.txtMapInfo});
   Set(layout, kMiddleGrowsRight, {&m.RecentMaps});
   Set(layout, kMiddle, {&m.lblRunPreview});
   Set(layout, kMiddleFollowsRight, {&m.cmdCopyPreview});

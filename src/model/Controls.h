@@ -64,6 +64,7 @@ class Control : public Reactive {
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& caption) { if (caption_ != caption) { caption_ = caption; Notify(); } }
   const std::string& tooltip() const { return tooltip_; }
+  void setTooltip(const std::string& tooltip) { if (tooltip_ != tooltip) { tooltip_ = tooltip; Notify(); } }
   Place place() const { return place_; }
   void setPlace(Place place) { place_ = place; Notify(); }
   bool enabled() const { return enabled_; }

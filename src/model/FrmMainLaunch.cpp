@@ -20,7 +20,7 @@ FrmMainLaunch::FrmMainLaunch() {
   for (const char* machine : kDosBoxMachines) DosBoxMachine.AddItem(machine);
   ShowRunSettings(DosBoxRunSettings{});
   txtRunPreview.setReadOnly(true);
-  for (Control* host : std::initializer_list<Control*>{&MapList, &RecentMaps, &txtRunPreview, &DosBoxCycles})
+  for (Control* host : std::initializer_list<Control*>{&MapList, &RecentMaps, &txtRunPreview, &DosBoxCycles, &txtMapInfo})
     host->setTextCoding(TextCoding::Host);
 }
 

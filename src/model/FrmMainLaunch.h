@@ -3,13 +3,17 @@
 // reactions are connected in app/Wiring.cpp.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/DosBoxRunSettings.h"
+#include "model/BackgroundJob.h"
 #include "model/Controls.h"
 
 namespace yfe {
+
+struct MapInfoCache;  // the readings of the Launch panel's map line (app/MapInfo.cpp)
 
 struct FrmMainLaunch {
   FrmMainLaunch();
@@ -21,12 +25,21 @@ struct FrmMainLaunch {
 
   // Panel 6, "Launch".
   Label lblMapList{"lblMapList", "&Maps to open:", {90, 240, 3945, 255}};
-  ListBox MapList{"MapList", {90, 495, 3945, 1065},
+  ListBox MapList{"MapList", {90, 495, 3945, 765},
                   "The maps that Run opens in Yelto, in this order. Drop .map files onto the window to add them"};
   Button cmdAddMap{"cmdAddMap", "A&dd...", {4050, 495, 705, 255}, "Add map files to the list"};
   Button cmdRemoveMap{"cmdRemoveMap", "R&emove", {4050, 765, 705, 255}, "Remove the selected map from the list"};
   Button cmdMapUp{"cmdMapUp", "&Up", {4050, 1035, 705, 255}, "Move the selected map up"};
   Button cmdMapDown{"cmdMapDown", "Do&wn", {4050, 1305, 705, 255}, "Move the selected map down"};
+  // What the selected map (else the first) holds, read in the background; the tooltip lists
+  // each texture that no source holds with the sources searched.
+  Label lblMapInfo{"lblMapInfo", "Map:", {90, 1320, 450, 255}};
+  Label txtMapInfo{"txtMapInfo", "", {555, 1320, 3480, 255}};
+  // Hands the background reading's result over, and reads the map again when its file changed.
+  Timer tmrMapInfo{"tmrMapInfo", 250};
+  BackgroundJob mapInfoJob;
+  std::string mapInfoKey;  // what the shown or pending result was read from
+  std::shared_ptr<MapInfoCache> mapInfoCache;  // the readings kept, made on first use
   Label lblRecentMaps{"lblRecentMaps", "Re&cent maps:", {90, 1725, 1275, 255}};
   ListBox RecentMaps{"RecentMaps", {1380, 1665, 3375, 315},
                      "The maps opened last, newest first: choose one to add it to the list"};
