@@ -21,21 +21,21 @@ std::string Lowered(std::string_view text) {
   return lowered;
 }
 
-bool IsWorld(const MapEntity& entity) {
+}  // namespace
+
+bool IsWorldEntity(const MapEntity& entity) {
   for (const auto& [key, value] : entity.pairs) {
     if (key == "classname") return value == "worldspawn";
   }
   return false;
 }
 
-}  // namespace
-
 MapSummary SummariseMap(const MapContents& contents) {
   MapSummary summary;
   summary.entities = contents.entities.size();
   std::unordered_set<std::string> seen;
   for (const MapEntity& entity : contents.entities) {
-    (IsWorld(entity) ? summary.worldBrushes : summary.entityBrushes) += entity.brushes.size();
+    (IsWorldEntity(entity) ? summary.worldBrushes : summary.entityBrushes) += entity.brushes.size();
     for (const MapBrush& brush : entity.brushes) {
       for (const MapPlane& plane : brush.planes) {
         if (seen.insert(Lowered(plane.texture)).second) summary.textures.push_back(plane.texture);

@@ -26,6 +26,9 @@ struct MapSummary {
 
 MapSummary SummariseMap(const MapContents& contents);
 
+// Whether the entity is the world: its first "classname" is "worldspawn".
+bool IsWorldEntity(const MapEntity& entity);
+
 struct [[nodiscard]] MapFileSummary {
   MapSummary summary;  // empty on failure
   Outcome outcome;     // names the file on failure, with the line for a fault in the text
