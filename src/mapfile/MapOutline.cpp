@@ -72,17 +72,15 @@ std::vector<Vec> StartFace(const Plane& plane) {
   return {centre - u - v, centre + u - v, centre + u + v, centre - u + v};
 }
 
-// Keeps the part of the face behind the plane or on it.
-std::vector<Vec> Cut(const std::vector<Vec>& face, const Plane& plane) {
-  std::vector<Vec> kept;
-  kept.reserve(face.size() + 1);
+// Keeps the part of the face behind the plane or on it, in `kept`.
+void Cut(const std::vector<Vec>& face, const Plane& plane, std::vector<Vec>& kept) {
+  kept.clear();
   for (std::size_t i = 0; i < face.size(); ++i) {
     const Vec a = face[i], b = face[(i + 1) % face.size()];
     const double da = plane.Distance(a), db = plane.Distance(b);
     if (da <= kOnPlane) kept.push_back(a);
     if ((da > kOnPlane && db < -kOnPlane) || (da < -kOnPlane && db > kOnPlane)) kept.push_back(a + (b - a) * (da / (da - db)));
   }
-  return kept;
 }
 
 // Whether the corners span a volume: not all on one plane (nor one line, nor one point).
@@ -107,12 +105,15 @@ bool SpansVolume(const std::vector<Vec>& corners) {
 
 // The corners of the brush: those of each face, each face cut by every other plane.
 std::vector<Vec> Corners(const std::vector<Plane>& planes) {
-  std::vector<Vec> corners;
+  std::vector<Vec> corners, face, kept;
   std::size_t faces = 0;
   for (std::size_t i = 0; i < planes.size(); ++i) {
-    std::vector<Vec> face = StartFace(planes[i]);
-    for (std::size_t j = 0; j < planes.size() && face.size() >= 3; ++j)
-      if (j != i) face = Cut(face, planes[j]);
+    face = StartFace(planes[i]);
+    for (std::size_t j = 0; j < planes.size() && face.size() >= 3; ++j) {
+      if (j == i) continue;
+      Cut(face, planes[j], kept);
+      face.swap(kept);
+    }
     if (face.size() < 3) continue;
     ++faces;
     corners.insert(corners.end(), face.begin(), face.end());
