@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <unordered_set>
 
 #include "mapfile/MapParser.h"
@@ -45,7 +46,7 @@ MapSummary SummariseMap(const MapContents& contents) {
   return summary;
 }
 
-MapFileSummary ReadMapFileSummary(const std::filesystem::path& file) {
+MapFileRead ReadMapFile(const std::filesystem::path& file) {
   const std::string name = file.string();
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
@@ -63,7 +64,13 @@ MapFileSummary ReadMapFileSummary(const std::filesystem::path& file) {
   if (in.bad()) return {{}, Outcome::Failure(name, "The file could not be read.")};
   MapParse parse = ParseMapText(text);
   if (!parse.ok()) return {{}, Outcome::Failure(name, parse.failure)};
-  return {SummariseMap(parse.contents), Outcome::Success()};
+  return {std::move(parse.contents), Outcome::Success()};
+}
+
+MapFileSummary ReadMapFileSummary(const std::filesystem::path& file) {
+  MapFileRead read = ReadMapFile(file);
+  if (!read.outcome.ok()) return {{}, std::move(read.outcome)};
+  return {SummariseMap(read.contents), Outcome::Success()};
 }
 
 }  // namespace yfe

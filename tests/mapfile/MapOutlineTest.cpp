@@ -110,10 +110,10 @@ TEST(MapOutline, RealMaps) {
 
   // Every brush of the real maps closes around a volume and lies in its box.
   for (const char* file : {"light_q2_emissive_cube.map", "invalid_texture_axes.map", "E1M1-edited-ents.map"}) {
-    MapParse parse = ParseMapText(test::FileText(kMaps / file));
-    ASSERT_TRUE(parse.ok()) << file << ": " << parse.failure;
-    const MapSummary summary = SummariseMap(parse.contents);
-    const MapOutline drawn = OutlineMap(parse.contents);
+    const MapFileRead read = ReadMapFile(kMaps / file);
+    ASSERT_TRUE(read.outcome.ok()) << read.outcome.Describe();
+    const MapSummary summary = SummariseMap(read.contents);
+    const MapOutline drawn = OutlineMap(read.contents);
     EXPECT_EQ(drawn.brushes.size(), summary.worldBrushes + summary.entityBrushes) << file;
     std::size_t world = 0;
     for (const BrushOutline& brush : drawn.brushes) {
