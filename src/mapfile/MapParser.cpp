@@ -120,6 +120,7 @@ class Parser {
 
   MapBrush Brush(int openLine) {
     MapBrush brush;
+    brush.planes.reserve(6);  // a box's; most brushes have no more
     for (;;) {
       const MapToken& token = tokens_.Peek();
       if (token.kind == Kind::End)
