@@ -79,7 +79,8 @@ void Cut(const std::vector<Vec>& face, const Plane& plane, std::vector<Vec>& kep
     const Vec a = face[i], b = face[(i + 1) % face.size()];
     const double da = plane.Distance(a), db = plane.Distance(b);
     if (da <= kOnPlane) kept.push_back(a);
-    if ((da > kOnPlane && db < -kOnPlane) || (da < -kOnPlane && db > kOnPlane)) kept.push_back(a + (b - a) * (da / (da - db)));
+    const bool crosses = (da > kOnPlane && db < -kOnPlane) || (da < -kOnPlane && db > kOnPlane);
+    if (crosses) kept.push_back(a + (b - a) * (da / (da - db)));
   }
 }
 
@@ -128,7 +129,9 @@ std::vector<Vec> Corners(const std::vector<Plane>& planes) {
 double OnGrid(double value) { return std::round(value / kGrid) * kGrid; }
 
 // Twice the signed area of o, a, b: positive when they turn counter-clockwise.
-double Turn(OutlinePoint o, OutlinePoint a, OutlinePoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double Turn(OutlinePoint o, OutlinePoint a, OutlinePoint b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Whether o, a, b turn counter-clockwise with a farther from the line o b than a grid step.
 bool TurnsLeft(OutlinePoint o, OutlinePoint a, OutlinePoint b) {

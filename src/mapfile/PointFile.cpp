@@ -56,9 +56,13 @@ PointFileRead ReadPointFile(const std::filesystem::path& file) {
   for (int number = 1; std::getline(in, line); ++number) {
     if (IsBlankLine(line)) continue;
     std::optional<MapPoint> point = PointOf(line);
-    if (!point) return {{}, Outcome::Failure(name, "line " + std::to_string(number) + ": a point needs three numbers \"x y z\"")};
-    if (read.points.size() >= kMaxPointFilePoints)
-      return {{}, Outcome::Failure(name, "more than " + std::to_string(kMaxPointFilePoints) + " points, too many for a point file")};
+    if (!point) {
+      return {{}, Outcome::Failure(name, "line " + std::to_string(number) + ": a point needs three numbers \"x y z\"")};
+    }
+    if (read.points.size() >= kMaxPointFilePoints) {
+      return {{}, Outcome::Failure(name, "more than " + std::to_string(kMaxPointFilePoints) +
+                                             " points, too many for a point file")};
+    }
     read.points.push_back(*point);
   }
   if (in.bad()) return {{}, Outcome::Failure(name, "The file could not be read.")};
