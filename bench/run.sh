@@ -6,7 +6,8 @@
 # names-only listing; decoding a texture against copying its pixels through the palette; a save of
 # the settings with and without the .map association against its file writes alone; sparse and
 # lying files (a PAK entry that claims 1 GiB, a 4 GiB palette.lmp, a WAD2 directory of 4 GiB)
-# against the same work on honest files.
+# against the same work on honest files; the summary of a map of 20,000 brushes against reading
+# and splitting its lines, and its outline.
 # Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -125,3 +126,20 @@ against() {  # name, command under test, baseline (words split at spaces)
 against thumb "$build/bench_sparse thumb $sparse/claims.pak" "$build/bench_sparse thumb $sparse/plain.pak"
 against palette "$build/bench_sparse palette $sparse/big" "$build/bench_sparse palette $sparse/small"
 against lister "$fe --list-textures $sparse/big.wad --game Quake" "$fe --list-textures $sparse/plain.wad --game Quake"
+
+echo "-- a map of 20,000 brushes: its summary against reading and splitting its lines, and its outline (medians)"
+"$build"/bench_map "$data" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+  --benchmark_format=json > "$data/map.json" 2>/dev/null
+python3 - "$data/map.json" "$data/bench.map" <<'PY'
+import json, os, sys
+median = {b["run_name"].split("/")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"]
+          if b.get("aggregate_name") == "median"}
+print(f"map of {os.path.getsize(sys.argv[2]) / 1e6:.1f} MB; CPU time (real time in brackets)")
+def ms(name): return median[name]["cpu_time"], median[name]["real_time"]
+for name in ("Floor", "Getline", "Summary", "Outline"):
+    cpu, real = ms(name)
+    print(f"  {name:8} {cpu:8.2f} ms  ({real:8.2f} ms)")
+floor, getline, summary, outline = (ms(n)[0] for n in ("Floor", "Getline", "Summary", "Outline"))
+print(f"summary / bytes split in place {summary / floor:.1f}, / getline {summary / getline:.1f} (target 2);"
+      f" outline {outline:.1f} ms (target 100 ms), / summary {outline / summary:.2f}")
+PY

@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the .map reader: it fails with a line number or gives contents whose
-// summary agrees with them.
+// summary agrees with them and whose outline lies within its box.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "mapfile/MapOutline.h"
 #include "mapfile/MapParser.h"
 #include "mapfile/MapSummary.h"
 
@@ -28,5 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (summary.entities != parse.contents.entities.size()) std::abort();
   if (summary.worldBrushes + summary.entityBrushes != brushes) std::abort();
+
+  const MapOutline outline = OutlineMap(parse.contents);
+  if (outline.brushes.size() > brushes) std::abort();
+  auto inBox = [&outline](const OutlinePoint& p) {
+    return p.x >= outline.minX && p.x <= outline.maxX && p.y >= outline.minY && p.y <= outline.maxY;
+  };
+  for (const BrushOutline& brush : outline.brushes) {
+    if (brush.polygon.size() < 3) std::abort();
+    for (const OutlinePoint& p : brush.polygon)
+      if (!inBox(p)) std::abort();
+  }
+  for (const OutlinePoint& p : outline.entityOrigins)
+    if (!inBox(p)) std::abort();
   return 0;
 }

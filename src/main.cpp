@@ -1,6 +1,6 @@
-// yelto_fe: the command line. Its options are read before anything else, and --help, --version
-// and the texture lister run here on the core alone, without loading any Qt library; the window
-// lives in libyelto_fe_window.so, loaded only when it is wanted.
+// yelto_fe: the command line. Its options are read before anything else, and --help, --version,
+// the texture lister and the map check run here on the core alone, without loading any Qt
+// library; the window lives in libyelto_fe_window.so, loaded only when it is wanted.
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MapChecker.h"
 #include "app/Options.h"
 #include "app/ProcessEnvironment.h"
 #include "app/TextureLister.h"
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
       yfe::ProcessEnvironment env;
       yfe::StoreFileReader store(yfe::StoreFilePath(env.ConfigHome(), env.HomeDirectory()));
       return yfe::ListTextures(options.listArguments, store, env, std::cout, std::cerr);
+    }
+    case yfe::Options::CheckMap: {  // no display needed
+      yfe::ProcessEnvironment env;
+      yfe::StoreFileReader store(yfe::StoreFilePath(env.ConfigHome(), env.HomeDirectory()));
+      return yfe::CheckMaps(options.listArguments, store, env, std::cout, std::cerr);
     }
     case yfe::Options::Window:
       break;

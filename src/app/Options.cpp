@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "app/MapChecker.h"
 #include "app/TextureLister.h"
 
 #ifndef YFE_VERSION
@@ -27,8 +28,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   }
   if (options.kind == Options::Version) return options;
 
-  if (!arguments.empty() && arguments[0] == kListTexturesOption) {
-    options.kind = Options::ListTextures;
+  if (!arguments.empty() && (arguments[0] == kListTexturesOption || arguments[0] == kCheckMapOption)) {
+    options.kind = arguments[0] == kListTexturesOption ? Options::ListTextures : Options::CheckMap;
     options.listArguments = arguments;
     return options;
   }
@@ -37,8 +38,9 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     if (i < end && IsOption(arguments[i])) {
       Options wrong;
       wrong.kind = Options::Wrong;
-      wrong.error = arguments[i] == kListTexturesOption ? "--list-textures must come first"
-                                                         : "unknown option " + arguments[i];
+      wrong.error = arguments[i] == kListTexturesOption || arguments[i] == kCheckMapOption
+                        ? arguments[i] + " must come first"
+                        : "unknown option " + arguments[i];
       return wrong;
     }
     options.maps.push_back(arguments[i]);
@@ -49,6 +51,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
 std::string UsageText() {
   return "usage: yelto_fe [--] [MAP...]\n"
          "       yelto_fe --list-textures [--game \"Quake\"|\"Quake 2\"] [--] SOURCE\n"
+         "       yelto_fe --check-map [--] MAP...\n"
          "       yelto_fe --help | --version\n"
          "\n"
          "Without a map, opens the window that edits Yelto's settings. With maps, starts Yelto in\n"
@@ -57,6 +60,9 @@ std::string UsageText() {
          "  --list-textures SOURCE  print the texture names of a WAD2 file, a PAK file or a folder\n"
          "                          of .wal files, one per line; needs no display\n"
          "  --game GAME             the game to list them for: \"Quake\" or \"Quake 2\"\n"
+         "  --check-map MAP...      print for each map its entities, brushes and textures, then the\n"
+         "                          textures that none of the profile's texture sources holds; exits\n"
+         "                          1 when one is missing, 2 when a map cannot be read; needs no display\n"
          "  --                      ends the options: what follows is a path even if it starts with -\n"
          "  -h, --help              print this help and exit\n"
          "  --version               print the version and exit\n";

@@ -12,16 +12,17 @@ struct Options {
     Help,          // print the usage, exit 0
     Version,       // print the name and version, exit 0
     ListTextures,  // the lister, with `listArguments`
+    CheckMap,      // the map check, with `listArguments`
     Wrong          // print `error` and the usage to standard error, exit 2
   } kind = Window;
   std::vector<std::string> maps;
-  std::vector<std::string> listArguments;  // starting with "--list-textures"
+  std::vector<std::string> listArguments;  // starting with "--list-textures" or "--check-map"
   std::string error;
 };
 
 // `arguments` without the program's own name. "--" ends the options: everything after it is a
 // path, whatever its first character. Before it, --help and --version win wherever they stand,
-// "--list-textures" must come first, and any other word that starts with "-" (but "-" alone)
+// "--list-textures" and "--check-map" must come first, and any other word that starts with "-" (but "-" alone)
 // is an unknown option: no option is ever taken as a map path.
 Options ParseOptions(const std::vector<std::string>& arguments);
 

@@ -1,6 +1,7 @@
 #include "mapfile/MapParser.h"
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -30,9 +31,22 @@ std::string Shown(const MapToken& token) {
   return "\"" + std::string(token.text.substr(0, 40)) + "\"";
 }
 
-// A whole or decimal number: an optional "-", digits and at most one ".", no exponent.
+// A whole or decimal number: an optional "-", digits and at most one ".", no exponent. Whole
+// numbers of up to 15 digits, nearly all of a map's, are read here; the others by from_chars.
 std::optional<double> NumberIn(std::string_view word) {
   if (word.empty() || word.size() > 64) return std::nullopt;
+  const bool negative = word[0] == '-';
+  if (negative && word.size() <= 16) {
+    std::int64_t whole = 0;
+    std::size_t i = 1;
+    for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) whole = whole * 10 + (word[i] - '0');
+    if (i == word.size() && i > 1) return -static_cast<double>(whole);
+  } else if (word.size() <= 15) {
+    std::int64_t whole = 0;
+    std::size_t i = 0;
+    for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) whole = whole * 10 + (word[i] - '0');
+    if (i == word.size()) return static_cast<double>(whole);
+  }
   for (char c : word) {
     if ((c < '0' || c > '9') && c != '.' && c != '-') return std::nullopt;
   }
@@ -106,6 +120,7 @@ class Parser {
 
   MapBrush Brush(int openLine) {
     MapBrush brush;
+    brush.planes.reserve(6);  // a box's; most brushes have no more
     for (;;) {
       const MapToken& token = tokens_.Peek();
       if (token.kind == Kind::End)

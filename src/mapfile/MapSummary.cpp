@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 #include <unordered_set>
 
 #include "mapfile/MapParser.h"
@@ -21,21 +22,21 @@ std::string Lowered(std::string_view text) {
   return lowered;
 }
 
-bool IsWorld(const MapEntity& entity) {
+}  // namespace
+
+bool IsWorldEntity(const MapEntity& entity) {
   for (const auto& [key, value] : entity.pairs) {
     if (key == "classname") return value == "worldspawn";
   }
   return false;
 }
 
-}  // namespace
-
 MapSummary SummariseMap(const MapContents& contents) {
   MapSummary summary;
   summary.entities = contents.entities.size();
   std::unordered_set<std::string> seen;
   for (const MapEntity& entity : contents.entities) {
-    (IsWorld(entity) ? summary.worldBrushes : summary.entityBrushes) += entity.brushes.size();
+    (IsWorldEntity(entity) ? summary.worldBrushes : summary.entityBrushes) += entity.brushes.size();
     for (const MapBrush& brush : entity.brushes) {
       for (const MapPlane& plane : brush.planes) {
         if (seen.insert(Lowered(plane.texture)).second) summary.textures.push_back(plane.texture);
@@ -45,7 +46,7 @@ MapSummary SummariseMap(const MapContents& contents) {
   return summary;
 }
 
-MapFileSummary ReadMapFileSummary(const std::filesystem::path& file) {
+MapFileRead ReadMapFile(const std::filesystem::path& file) {
   const std::string name = file.string();
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
@@ -63,7 +64,13 @@ MapFileSummary ReadMapFileSummary(const std::filesystem::path& file) {
   if (in.bad()) return {{}, Outcome::Failure(name, "The file could not be read.")};
   MapParse parse = ParseMapText(text);
   if (!parse.ok()) return {{}, Outcome::Failure(name, parse.failure)};
-  return {SummariseMap(parse.contents), Outcome::Success()};
+  return {std::move(parse.contents), Outcome::Success()};
+}
+
+MapFileSummary ReadMapFileSummary(const std::filesystem::path& file) {
+  MapFileRead read = ReadMapFile(file);
+  if (!read.outcome.ok()) return {{}, std::move(read.outcome)};
+  return {SummariseMap(read.contents), Outcome::Success()};
 }
 
 }  // namespace yfe

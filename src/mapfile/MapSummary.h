@@ -26,6 +26,18 @@ struct MapSummary {
 
 MapSummary SummariseMap(const MapContents& contents);
 
+// Whether the entity is the world: its first "classname" is "worldspawn".
+bool IsWorldEntity(const MapEntity& entity);
+
+struct [[nodiscard]] MapFileRead {
+  MapContents contents;  // empty on failure
+  Outcome outcome;       // names the file on failure, with the line for a fault in the text
+};
+
+// Reads and parses a map file on the host; the file is only read. For the summary and the
+// outline of one reading.
+MapFileRead ReadMapFile(const std::filesystem::path& file);
+
 struct [[nodiscard]] MapFileSummary {
   MapSummary summary;  // empty on failure
   Outcome outcome;     // names the file on failure, with the line for a fault in the text

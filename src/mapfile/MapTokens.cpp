@@ -7,20 +7,6 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 }  // namespace
 
-const MapToken& MapTokens::Peek() {
-  if (!peeked_) {
-    next_ = Read();
-    peeked_ = true;
-  }
-  return next_;
-}
-
-MapToken MapTokens::Take() {
-  Peek();
-  peeked_ = false;
-  return next_;
-}
-
 // Steps over one line end, CR LF counting as one.
 void MapTokens::SkipLineEnd() {
   if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;

@@ -17,8 +17,18 @@ class MapTokens {
   explicit MapTokens(std::string_view text) : text_(text) {}
 
   // The next token without taking it.
-  const MapToken& Peek();
-  MapToken Take();
+  const MapToken& Peek() {
+    if (!peeked_) {
+      next_ = Read();
+      peeked_ = true;
+    }
+    return next_;
+  }
+  MapToken Take() {
+    Peek();
+    peeked_ = false;
+    return next_;
+  }
   // The line the reader has reached: the last token's, or the file's last line at the end.
   int line() const { return line_; }
 

@@ -32,6 +32,9 @@ TEST(ParseOptions, EachFormAndNoOptionAsAMapPath) {
       {{"a.map", "--list-textures", "x.wad"}, Options::Wrong, {}},
       {{"--list-textures", "x.wad"}, Options::ListTextures, {}},
       {{"--list-textures", "--", "--help"}, Options::ListTextures, {}},
+      {{"--check-map", "a.map", "b.map"}, Options::CheckMap, {}},
+      {{"--check-map", "--", "--help"}, Options::CheckMap, {}},
+      {{"a.map", "--check-map"}, Options::Wrong, {}},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -43,7 +46,7 @@ TEST(ParseOptions, EachFormAndNoOptionAsAMapPath) {
     if (c.kind == Options::Wrong) {
       EXPECT_FALSE(options.error.empty());
     }
-    if (c.kind == Options::ListTextures) {
+    if (c.kind == Options::ListTextures || c.kind == Options::CheckMap) {
       EXPECT_EQ(options.listArguments, c.arguments);
     }
   }
@@ -52,7 +55,7 @@ TEST(ParseOptions, EachFormAndNoOptionAsAMapPath) {
 
 TEST(ParseOptions, UsageNamesEveryFormAndVersionNamesTheProgram) {
   const std::string usage = UsageText();
-  for (const char* form : {"yelto_fe [--] [MAP...]", "--list-textures", "--game", "--help", "--version", "  --  "})
+  for (const char* form : {"yelto_fe [--] [MAP...]", "--list-textures", "--game", "--check-map", "--help", "--version", "  --  "})
     EXPECT_NE(usage.find(form), std::string::npos) << form;
   EXPECT_EQ(VersionText().rfind("yelto_fe ", 0), 0u);
   EXPECT_EQ(VersionText().back(), '\n');

@@ -1,0 +1,72 @@
+#include "mapfile/PointFile.h"
+
+#include <charconv>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace yfe {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// "x y z" and nothing else but blanks; nothing when the line is not that.
+std::optional<MapPoint> PointOf(std::string_view line) {
+  double numbers[3];
+  const char* at = line.data();
+  const char* end = line.data() + line.size();
+  for (double& number : numbers) {
+    while (at < end && IsBlank(*at)) ++at;
+    auto [next, error] = std::from_chars(at, end, number);
+    if (error != std::errc{} || !std::isfinite(number)) return std::nullopt;
+    at = next;
+    if (at < end && !IsBlank(*at)) return std::nullopt;
+  }
+  while (at < end && IsBlank(*at)) ++at;
+  if (at != end) return std::nullopt;
+  return MapPoint{numbers[0], numbers[1], numbers[2]};
+}
+
+bool IsBlankLine(std::string_view line) {
+  for (char c : line)
+    if (!IsBlank(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+PointFileRead ReadPointFile(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return {{}, Outcome::Failure(name, error.message())};
+  if (size > kMaxPointFileBytes)
+    return {{}, Outcome::Failure(name, "The file is larger than " + std::to_string(kMaxPointFileBytes >> 20) +
+                                           " MB, too large for a point file.")};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {{}, Outcome::Failure(name, std::strerror(errno))};
+  PointFileRead read;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (IsBlankLine(line)) continue;
+    std::optional<MapPoint> point = PointOf(line);
+    if (!point) {
+      return {{}, Outcome::Failure(name, "line " + std::to_string(number) + ": a point needs three numbers \"x y z\"")};
+    }
+    if (read.points.size() >= kMaxPointFilePoints) {
+      return {{}, Outcome::Failure(name, "more than " + std::to_string(kMaxPointFilePoints) +
+                                             " points, too many for a point file")};
+    }
+    read.points.push_back(*point);
+  }
+  if (in.bad()) return {{}, Outcome::Failure(name, "The file could not be read.")};
+  return read;
+}
+
+}  // namespace yfe
