@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <set>
 #include <system_error>
 
 #include "common/TextProcs.h"
+#include "mapfile/MissingTextures.h"
+#include "mapfile/PointFile.h"
 #include "model/App.h"
 #include "settings/LaunchSettings.h"
 #include "settings/MapQuestions.h"
@@ -26,11 +27,17 @@ struct MapInfoCache {
   };
   struct Names {
     Stamp stamp;
-    std::set<std::string> names;
+    std::vector<std::string> names;
     std::string problem;
   };
+  struct Reading {
+    Stamp stamp;
+    std::string failure;
+    MapSummary summary;
+    MapOutline outline;
+  };
   std::mutex mutex;
-  std::map<fs::path, std::pair<Stamp, MapFileSummary>> maps;
+  std::map<fs::path, Reading> maps;
   std::map<std::string, Names> sources;  // by game and source text
 };
 
@@ -53,26 +60,44 @@ std::optional<Stamp> StampOf(const fs::path& path) {
   return stamp;
 }
 
-// Texture names as the games compare them: without regard to letter case, "\" as "/".
-std::string NameKey(std::string_view name) {
-  std::string key = ToLower(name);
-  std::replace(key.begin(), key.end(), '\\', '/');
-  return key;
-}
-
-MapFileSummary ReadMap(const fs::path& host, MapInfoCache* cache) {
+MapInfoCache::Reading ReadMap(const fs::path& host, MapInfoCache* cache) {
   const auto stamp = StampOf(host);
   if (cache && stamp) {
     std::lock_guard lock(cache->mutex);
     auto kept = cache->maps.find(host);
-    if (kept != cache->maps.end() && kept->second.first == *stamp) return kept->second.second;
+    if (kept != cache->maps.end() && kept->second.stamp == *stamp) return kept->second;
   }
-  MapFileSummary read = ReadMapFileSummary(host);
+  MapInfoCache::Reading reading;
+  MapFileRead read = ReadMapFile(host);
+  if (read.outcome) {
+    reading.summary = SummariseMap(read.contents);
+    reading.outline = OutlineMap(read.contents);
+  } else {
+    reading.failure = read.outcome.reason().empty() ? read.outcome.Describe() : read.outcome.reason();
+  }
   if (cache && stamp) {
+    reading.stamp = *stamp;
     std::lock_guard lock(cache->mutex);
-    cache->maps.insert_or_assign(host, std::make_pair(*stamp, read));
+    cache->maps.insert_or_assign(host, reading);
   }
-  return read;
+  return reading;
+}
+
+// The leak path a compiler left beside the map, unless the map was saved after it.
+std::vector<OutlinePoint> LeakOf(const fs::path& map) {
+  std::vector<OutlinePoint> leak;
+  std::error_code error;
+  const auto mapTime = fs::last_write_time(map, error);
+  for (const char* ending : {".pts", ".lin"}) {
+    fs::path points = map;
+    points.replace_extension(ending);
+    const auto time = fs::last_write_time(points, error);
+    if (error || time < mapTime) continue;
+    PointFileRead read = ReadPointFile(points);
+    for (const auto& point : read.points) leak.push_back({point.x, point.y});
+    if (!leak.empty()) break;
+  }
+  return leak;
 }
 
 MapInfoCache::Names ListSource(const MapCheckInputs& inputs, const std::string& source, MapInfoCache* cache) {
@@ -87,7 +112,7 @@ MapInfoCache::Names ListSource(const MapCheckInputs& inputs, const std::string& 
   MapInfoCache::Names listed;
   CatalogBuild build = BuildTextureCatalog(inputs.drives, inputs.game, source);
   if (build.catalog)
-    for (const auto& name : build.catalog->Names()) listed.names.insert(NameKey(name));
+    for (const auto& name : build.catalog->Names()) listed.names.push_back(name);
   if (listed.names.empty()) listed.problem = build.problem.empty() ? "it holds no textures" : build.problem;
   if (cache && stamp) {
     listed.stamp = *stamp;
@@ -123,15 +148,20 @@ std::string LastName(const std::string& path) {
 std::string ReadingKey(const MapCheckInputs& inputs, const std::string& map) {
   std::string key = inputs.game + '\n' + map;
   if (auto host = inputs.drives.Resolve(map))
-    if (auto stamp = StampOf(*host))
-      key += '\n' + std::to_string(stamp->size) + ' ' + std::to_string(stamp->time.time_since_epoch().count());
+    for (const char* ending : {"", ".pts", ".lin"}) {
+      fs::path file = *host;
+      if (*ending) file.replace_extension(ending);
+      if (auto stamp = StampOf(file))
+        key += '\n' + std::to_string(stamp->size) + ' ' + std::to_string(stamp->time.time_since_epoch().count());
+    }
   for (const auto& source : inputs.sources) key += '\n' + source;
   return key;
 }
 
-void ShowMapCheck(App& app, const MapCheck& check, const std::vector<std::string>& sources) {
+void ShowMapCheck(App& app, MapCheck check, const std::vector<std::string>& sources) {
   app.frmMain.txtMapInfo.setCaption(MapInfoLine(check));
   app.frmMain.txtMapInfo.setTooltip(MapInfoDetails(check, sources));
+  app.frmMain.picMapOutline.setPicture(std::move(check.outline), std::move(check.leak));
 }
 
 }  // namespace
@@ -145,22 +175,22 @@ MapCheck CheckMap(const MapCheckInputs& inputs, const std::string& map, MapInfoC
     check.failure = "the file is missing";
     return check;
   }
-  MapFileSummary read = ReadMap(*host, cache);
-  if (!read.outcome) {
-    check.failure = read.outcome.reason().empty() ? read.outcome.Describe() : read.outcome.reason();
+  MapInfoCache::Reading read = ReadMap(*host, cache);
+  if (!read.failure.empty()) {
+    check.failure = std::move(read.failure);
     return check;
   }
   check.summary = std::move(read.summary);
-  std::set<std::string> held;
+  check.outline = std::move(read.outline);
+  check.leak = LeakOf(*host);
+  std::vector<std::string> held;
   for (const auto& source : inputs.sources) {
     MapInfoCache::Names listed = ListSource(inputs, source, cache);
     if (!listed.problem.empty()) check.unreadableSources.push_back(source + ": " + listed.problem);
     else check.sourcesRead = true;
-    held.merge(listed.names);
+    held.insert(held.end(), listed.names.begin(), listed.names.end());
   }
-  if (!check.sourcesRead) return check;
-  for (const auto& texture : check.summary.textures)
-    if (!held.contains(NameKey(texture))) check.missing.push_back(texture);
+  if (check.sourcesRead) check.missing = MissingTextures(check.summary.textures, held);
   return check;
 }
 
@@ -208,6 +238,7 @@ void UpdateMapInfo(App& app) {
     m.mapInfoKey.clear();
     m.txtMapInfo.setCaption("No map in the list");
     m.txtMapInfo.setTooltip({});
+    m.picMapOutline.setPicture({}, {});
     return;
   }
   MapCheckInputs inputs = MapCheckInputsOf(app);
@@ -219,7 +250,9 @@ void UpdateMapInfo(App& app) {
   m.txtMapInfo.setTooltip({});
   m.mapInfoJob.Start([inputs = std::move(inputs), map, cache = m.mapInfoCache, &app]() -> BackgroundJob::Done {
     MapCheck check = CheckMap(inputs, map, cache.get());
-    return [&app, check = std::move(check), sources = inputs.sources] { ShowMapCheck(app, check, sources); };
+    return [&app, check = std::move(check), sources = inputs.sources]() mutable {
+      ShowMapCheck(app, std::move(check), sources);
+    };
   });
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/DosDriveView.h"
+#include "mapfile/MapOutline.h"
 #include "mapfile/MapSummary.h"
 
 namespace yfe {
@@ -24,6 +25,10 @@ struct MapCheckInputs {
 struct MapCheck {
   std::string failure;  // why the map could not be read; empty when it was
   MapSummary summary;
+  MapOutline outline;
+  // The leak path of the compiler's point file beside the map (.pts, or .lin in Quake 2), when
+  // it is not older than the map.
+  std::vector<OutlinePoint> leak;
   bool sourcesRead = false;                    // at least one source could be listed
   std::vector<std::string> missing;            // used textures that no source holds, in order of use
   std::vector<std::string> unreadableSources;  // "source: why"

@@ -12,6 +12,7 @@
 
 #include "gui/Binders.h"
 #include "gui/FileDrop.h"
+#include "gui/MapOutlineView.h"
 
 namespace yfe::gui {
 
@@ -128,6 +129,7 @@ void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& l
   AcceptFileDropsOn(window, m.MapList);
   for (Button* button : {&m.cmdAddMap, &m.cmdRemoveMap, &m.cmdMapUp, &m.cmdMapDown}) MakeButton(panel, *button, layout);
 
+  MakeMapOutline(panel, m.picMapOutline, layout);
   Labelled(panel, m.lblMapInfo, MakeMapInfo(panel, m.txtMapInfo, layout), layout);
   BindTimer(panel, m.tmrMapInfo);
 

@@ -58,7 +58,9 @@ void SetMainWindowStretches(FormLayout& layout, FrmMain& m) {
                                &m.DosBoxFullScreen, &m.DosBoxCaptureMouse, &m.DosBoxWindowFromVideoMode});
 
   // Launch: the map list above, the preview below.
-  Set(layout, kUpperHalfGrows, {&m.MapList});
+  // The map list and the map's outline share the upper half's width.
+  Set(layout, Stretch{0, 0, 0.5, 0.5}, {&m.MapList});
+  Set(layout, Stretch{0.5, 0, 1, 0.5}, {&m.picMapOutline});
   Set(layout, kFollowsRight, {&m.cmdAddMap, &m.cmdRemoveMap, &m.cmdMapUp, &m.cmdMapDown});
   Set(layout, kMiddle, {&m.lblMapInfo});
   Set(layout, kMiddleGrowsRight, {&m.txtMapInfo});

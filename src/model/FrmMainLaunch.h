@@ -10,6 +10,7 @@
 #include "data/DosBoxRunSettings.h"
 #include "model/BackgroundJob.h"
 #include "model/Controls.h"
+#include "model/MapOutlineBox.h"
 
 namespace yfe {
 
@@ -25,7 +26,7 @@ struct FrmMainLaunch {
 
   // Panel 6, "Launch".
   Label lblMapList{"lblMapList", "&Maps to open:", {90, 240, 3945, 255}};
-  ListBox MapList{"MapList", {90, 495, 3945, 765},
+  ListBox MapList{"MapList", {90, 495, 2880, 765},
                   "The maps that Run opens in Yelto, in this order. Drop .map files onto the window to add them"};
   Button cmdAddMap{"cmdAddMap", "A&dd...", {4050, 495, 705, 255}, "Add map files to the list"};
   Button cmdRemoveMap{"cmdRemoveMap", "R&emove", {4050, 765, 705, 255}, "Remove the selected map from the list"};
@@ -33,6 +34,9 @@ struct FrmMainLaunch {
   Button cmdMapDown{"cmdMapDown", "Do&wn", {4050, 1305, 705, 255}, "Move the selected map down"};
   // What the selected map (else the first) holds, read in the background; the tooltip lists
   // each texture that no source holds with the sources searched.
+  MapOutlineBox picMapOutline{"picMapOutline", "", {3045, 495, 990, 765},
+                              "The map seen from above: world brushes grey, the brushes of entities blue, entities "
+                              "as dots, and a leak the compiler found in red"};
   Label lblMapInfo{"lblMapInfo", "Map:", {90, 1320, 450, 255}};
   Label txtMapInfo{"txtMapInfo", "", {555, 1320, 3480, 255}};
   // Hands the background reading's result over, and reads the map again when its file changed.

@@ -15,9 +15,9 @@ constexpr std::size_t kLaunchPanel = 6;
 
 // A map of one brush whose six faces use `textures` in turn.
 std::string MapUsing(const std::vector<std::string>& textures) {
-  const char* planes[] = {"( 0 0 0 ) ( 0 1 0 ) ( 1 0 0 )", "( 0 0 64 ) ( 1 0 64 ) ( 0 1 64 )",
-                          "( 0 0 0 ) ( 0 0 1 ) ( 0 1 0 )", "( 64 0 0 ) ( 64 1 0 ) ( 64 0 1 )",
-                          "( 0 0 0 ) ( 1 0 0 ) ( 0 0 1 )", "( 0 64 0 ) ( 0 64 1 ) ( 1 64 0 )"};
+  const char* planes[] = {"( 0 0 0 ) ( 0 1 0 ) ( 0 0 1 )", "( 64 0 0 ) ( 64 0 1 ) ( 64 1 0 )",
+                          "( 0 0 0 ) ( 0 0 1 ) ( 1 0 0 )", "( 0 64 0 ) ( 1 64 0 ) ( 0 64 1 )",
+                          "( 0 0 0 ) ( 1 0 0 ) ( 0 1 0 )", "( 0 0 16 ) ( 0 1 16 ) ( 1 0 16 )"};
   std::string text = "{\n\"classname\" \"worldspawn\"\n{\n";
   for (std::size_t i = 0; i < 6; ++i)
     text += std::string(planes[i]) + " " + textures[i % textures.size()] + " 0 0 0 1 1\n";
@@ -55,6 +55,17 @@ TEST_F(MapInfoTest, TheLineFollowsTheSelectedMapAndItsFile) {
   EXPECT_NE(h.main().txtMapInfo.tooltip().find("\n  sky4\n  +0slime\nTexture sources searched:\n  C:/QUAKE/TEX.WAD"),
             std::string::npos)
       << h.main().txtMapInfo.tooltip();
+
+  const MapOutlineBox& picture = h.main().picMapOutline;
+  ASSERT_EQ(picture.outline().brushes.size(), 1u);
+  EXPECT_EQ(picture.outline().brushes[0].polygon.size(), 4u);
+  EXPECT_EQ(picture.outline().entityOrigins.size(), 1u);
+  EXPECT_TRUE(picture.leak().empty());
+  // A compiler's leak path beside the map, written after it, is drawn over the outline.
+  const fs::path points = h.WriteC("MAPS/A.pts", "8 8 8\n-100 8 8\n");
+  fs::last_write_time(points, fs::last_write_time(h.driveC / "MAPS/A.MAP") + std::chrono::seconds(1));
+  Shown();
+  EXPECT_EQ(picture.leak().size(), 2u);
 
   h.main().MapList.setListIndex(1);  // B.MAP is empty
   h.main().mapInfoJob.Wait();

@@ -136,6 +136,38 @@ TEST(LaunchPanelView, MissingRecentMapsAreGreyedAndAPresentOneJoinsTheList) {
   EXPECT_EQ(recent->currentIndex(), -1);
 }
 
+// The map's line and its outline follow the selected map as the panel's timer hands the
+// background reading over; a map saved again is drawn again.
+TEST(LaunchPanelView, TheMapLineAndOutlineFollowTheSelectedMap) {
+  Shown s;
+  std::string box = "{\n\"classname\" \"worldspawn\"\n{\n";
+  for (const char* plane : {"( 0 0 0 ) ( 0 1 0 ) ( 0 0 1 )", "( 64 0 0 ) ( 64 0 1 ) ( 64 1 0 )",
+                            "( 0 0 0 ) ( 0 0 1 ) ( 1 0 0 )", "( 0 64 0 ) ( 1 64 0 ) ( 0 64 1 )",
+                            "( 0 0 0 ) ( 1 0 0 ) ( 0 1 0 )", "( 0 0 16 ) ( 0 1 16 ) ( 1 0 16 )"})
+    box += std::string(plane) + " a 0 0 0 1 1\n";
+  box += "}\n}\n";
+  s.h.WriteC("MAPS/A.MAP", box);
+  s.h.main().MapList.SetEntries({"C:\\MAPS\\B.MAP", "C:\\MAPS\\A.MAP"});
+  s.h.main().MapList.setListIndex(1);
+  auto* line = Find<QLabel>(&s.window, "txtMapInfo");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return line->text().startsWith("1 entity, 1 brush."); })) << line->text().toStdString();
+  EXPECT_EQ(Find<QLabel>(&s.window, "lblMapInfo")->buddy(), line);
+
+  auto* outline = Find(&s.window, "picMapOutline");
+  auto* list = Find(&s.window, "MapList");
+  EXPECT_GT(outline->geometry().left(), list->geometry().right()) << "beside the list";
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(outline)->text(QAccessible::Name).isEmpty());
+  // The one square brush fills the middle of the drawing, its fill darker than the background.
+  const QColor background = outline->palette().base().color();
+  const QImage drawn = outline->grab().toImage();
+  EXPECT_LT(QColor(drawn.pixel(drawn.rect().center())).lightness(), background.lightness());
+
+  s.h.main().MapList.setListIndex(0);  // B.MAP is no map
+  EXPECT_TRUE(QTest::qWaitFor([&] { return line->text().startsWith("Cannot read this map"); })) << line->text().toStdString();
+  const QImage empty = outline->grab().toImage();
+  EXPECT_EQ(QColor(empty.pixel(empty.rect().center())), background);
+}
+
 // Every new control can be reached: a name for the screen reader, and on each panel a letter
 // that no other control of the panel (or the window's buttons) uses.
 TEST(LaunchPanelView, NewControlsHaveAccessibleNamesAndTheirOwnMnemonics) {
@@ -158,7 +190,7 @@ TEST(LaunchPanelView, NewControlsHaveAccessibleNamesAndTheirOwnMnemonics) {
                            "txtDosBoxMemory", "DosBoxFullScreen", "DosBoxCaptureMouse", "DosBoxWindowFromVideoMode"})
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find(&s.window, name))->text(QAccessible::Name).isEmpty())
         << name;
-  for (const char* name : {"lblMapList", "lblRecentMaps", "lblRunPreview", "lblDosBoxCore", "lblDosBoxCycles",
+  for (const char* name : {"lblMapList", "lblMapInfo", "lblRecentMaps", "lblRunPreview", "lblDosBoxCore", "lblDosBoxCycles",
                            "lblDosBoxMachine", "lblDosBoxMemory"})
     EXPECT_NE(Find<QLabel>(&s.window, name)->buddy(), nullptr) << name;
 }
