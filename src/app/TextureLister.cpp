@@ -95,9 +95,12 @@ int ListTextures(const std::vector<std::string>& arguments, SettingsStore& store
   if (!refreshed.ok()) err << "yelto_fe: " << refreshed.reason << '\n';
 
   // In the order of the window's sorted list.
-  std::vector<std::string> names = refreshed.names.value_or(std::vector<std::string>{});
+  std::vector<std::string> names = std::move(refreshed.names).value_or(std::vector<std::string>{});
   SortNames(names);
+  std::size_t length = 0;
+  for (const std::string& name : names) length += name.size() + 1;
   std::string text;
+  text.reserve(length);
   for (const std::string& name : names) text.append(name).push_back('\n');
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.flush();

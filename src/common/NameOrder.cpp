@@ -41,10 +41,22 @@ void SortNames(std::vector<std::string>& names) {
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     return a.key != b.key ? a.key < b.key : NameSortsBefore(*a.name, *b.name);
   });
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
-  for (const Keyed& k : keyed) sorted.push_back(std::move(*k.name));
-  names = std::move(sorted);
+  // The names move to their places in place, cycle by cycle, instead of into a second list:
+  // a long list costs no second block of memory to fill.
+  for (std::size_t start = 0; start < keyed.size(); ++start) {
+    if (!keyed[start].name) continue;
+    std::string held = std::move(names[start]);
+    for (std::size_t at = start;;) {
+      const auto source = static_cast<std::size_t>(keyed[at].name - names.data());
+      keyed[at].name = nullptr;
+      if (source == start) {
+        names[at] = std::move(held);
+        break;
+      }
+      names[at] = std::move(names[source]);
+      at = source;
+    }
+  }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <tuple>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -22,7 +23,8 @@ namespace yfe::gui {
 MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) {
   setObjectName(Q(m_.name()));
   setWindowTitle(Q(m_.caption));
-  setWindowIcon(AppIcon());
+  // The icon start-up gave the application, when it has: drawing it again would cost start time.
+  setWindowIcon(QApplication::windowIcon().isNull() ? AppIcon() : QApplication::windowIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   BuildProfileBar();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "common/DosDriveView.h"
 #include "common/TextProcs.h"
@@ -53,12 +54,16 @@ int DirWalk::DirDiver() {
     path_.pop_back();
     if (result < 0) return -1;
   }
-  // Then this folder's own files, after everything below it.
+  // Then this folder's own files, after everything below it, named from the root.
   const std::string& folder = path_.back().text;
-  std::string prefix = folder.back() == '\\' ? folder : folder + '\\';
-  for (const std::string& file : listing.files) {
-    std::string name = prefix + file;
-    if (name.compare(0, rootText_.size(), rootText_) == 0) name.erase(0, rootText_.size());
+  const std::string folderPart = folder.back() == '\\' ? folder : folder + '\\';
+  std::string_view prefix = folderPart;
+  if (prefix.substr(0, rootText_.size()) == rootText_) prefix.remove_prefix(rootText_.size());
+  for (std::size_t i = 0; i < listing.files.size(); ++i) {
+    const std::string_view file = listing.File(i);
+    std::string name;
+    name.reserve(prefix.size() + file.size());
+    name.append(prefix).append(file);
     ReplaceAll(name, ".wal", "");
     ReplaceAll(name, ".WAL", "");
     if (!AddName(std::move(name))) return -1;
@@ -115,9 +120,10 @@ bool DirWalk::ReadEntries(const Folder& folder, DIR* dir, Listing& listing) {
       if (errno != 0) ec.assign(errno, std::generic_category());
       break;
     }
-    std::string name = entry->d_name;
+    const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
     bool isFolder = entry->d_type == DT_DIR, isFile = entry->d_type == DT_REG;
+    if (isFile && !EndsWithNoCase(name, ".wal")) continue;  // most of a folder: no stat, no copy
     if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
       fs::file_status status = fs::status(folder.host / name, ec);
       // A link to nothing, or one that leads back to itself through links alone, is neither a
@@ -132,9 +138,10 @@ bool DirWalk::ReadEntries(const Folder& folder, DIR* dir, Listing& listing) {
       isFile = fs::is_regular_file(status);
     }
     if (isFolder) {
-      listing.folders.push_back(std::move(name));
+      listing.folders.emplace_back(name);
     } else if (isFile && EndsWithNoCase(name, ".wal")) {
-      listing.files.push_back(std::move(name));
+      listing.files.emplace_back(listing.fileText.size(), name.size());
+      listing.fileText.append(name);
     }
   }
   if (ec) {
@@ -143,7 +150,11 @@ bool DirWalk::ReadEntries(const Folder& folder, DIR* dir, Listing& listing) {
     return false;
   }
   std::sort(listing.folders.begin(), listing.folders.end());
-  std::sort(listing.files.begin(), listing.files.end());
+  std::sort(listing.files.begin(), listing.files.end(),
+            [&listing](const auto& a, const auto& b) {
+              const std::string_view text = listing.fileText;
+              return text.substr(a.first, a.second) < text.substr(b.first, b.second);
+            });
   return true;
 }
 

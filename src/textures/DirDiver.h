@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,13 @@ class DirWalk {
     std::filesystem::path host;   // where it lies on the host
   };
   enum class Opened { Listed, SeenBefore, Abandoned };
+  // A folder's subfolders, and its .WAL files as pieces of one text: a file costs no string
+  // of its own until its name is made.
   struct Listing {
-    std::vector<std::string> folders, files;
+    std::vector<std::string> folders;
+    std::string fileText;
+    std::vector<std::pair<std::size_t, std::size_t>> files;  // start and length in fileText
+    std::string_view File(std::size_t i) const { return std::string_view(fileText).substr(files[i].first, files[i].second); }
   };
 
   // Walks the deepest folder of `path_` and everything below it: 0 when done, -1 when

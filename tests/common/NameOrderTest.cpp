@@ -40,5 +40,22 @@ TEST(NaturalNameOrder, SortsAWholeListIntoOneOrder) {
                                              "brick2", "brick19_3"}));
 }
 
+TEST(NameOrder, SortNamesPutsEveryNameWhereComparingThemInFullDoes) {
+  // Short and long names (kept inside and outside the string), keys shared by many, duplicates
+  // and names equal but for case, in an order that makes cycles of every length.
+  std::vector<std::string> names;
+  for (int i = 0; i < 200; ++i) {
+    std::string name = (i % 3 == 0 ? "e1u1\\" : i % 3 == 1 ? "E1U1\\" : "") + std::string(i % 7 == 0 ? "WALL" : "wall");
+    names.push_back(name + std::to_string((i * 37) % 50) + (i % 5 == 0 ? "_a_name_longer_than_sixteen" : ""));
+  }
+  std::vector<std::string> expected = names;
+  std::sort(expected.begin(), expected.end(), NameSortsBefore);
+  SortNames(names);
+  EXPECT_EQ(names, expected);
+  std::vector<std::string> none;
+  SortNames(none);
+  EXPECT_TRUE(none.empty());
+}
+
 }  // namespace
 }  // namespace yfe
