@@ -6,7 +6,8 @@
 # names-only listing; decoding a texture against copying its pixels through the palette; a save of
 # the settings with and without the .map association against its file writes alone; sparse and
 # lying files (a PAK entry that claims 1 GiB, a 4 GiB palette.lmp, a WAD2 directory of 4 GiB)
-# against the same work on honest files.
+# against the same work on honest files; the compile chain from F9 to the engine against a shell
+# script, and the window while a step prints 100,000 lines.
 # Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -125,3 +126,7 @@ against() {  # name, command under test, baseline (words split at spaces)
 against thumb "$build/bench_sparse thumb $sparse/claims.pak" "$build/bench_sparse thumb $sparse/plain.pak"
 against palette "$build/bench_sparse palette $sparse/big" "$build/bench_sparse palette $sparse/small"
 against lister "$fe --list-textures $sparse/big.wad --game Quake" "$fe --list-textures $sparse/plain.wad --game Quake"
+
+# The compile chain: F9 to the engine's start against a shell script, and the window's answer
+# while a step prints 100,000 lines.
+QT_QPA_PLATFORM=offscreen "$build"/bench_compile
