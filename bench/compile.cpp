@@ -116,7 +116,7 @@ double LongestWait(App& app, int lines) {
   since.start();
   ticker.start();
   while (app.frmMain.CompileRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  QTest::qWait(100);  // the last pieces drawn
+  QTest::qWait(1500);  // the last pieces drawn, the timer still asking
   unsetenv("LINES");
   return longest;
 }

@@ -1,6 +1,8 @@
 #include "gui/CompilePanel.h"
 
 #include <QFontDatabase>
+#include <algorithm>
+#include <deque>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -19,9 +21,11 @@ namespace {
 // How many lines the output keeps; older ones go, so a tool printing without end costs no
 // more memory or time.
 constexpr int kOutputLines = 20000;
-// Pieces of output gathered before they are drawn together, so that a step printing fast does
-// not keep the window from answering.
+// Pieces of output gathered before they are drawn together, and drawn a slice at a time with the
+// window's events between the slices, so that a step printing fast does not keep the window from
+// answering. Lines that the output would drop at once are not drawn at all.
 constexpr int kFlushMilliseconds = 40;
+constexpr std::size_t kSliceBytes = 1024;
 
 QLabel* Labelled(QWidget* panel, Label& label, QWidget* field, FormLayout& layout) {
   return LabelFor(MakeLabel(panel, label, layout), field, layout);
@@ -38,15 +42,24 @@ class OutputView : public QPlainTextEdit {
     setMaximumBlockCount(kOutputLines);
     setUndoRedoEnabled(false);
     flush_.setSingleShot(true);
-    flush_.setInterval(kFlushMilliseconds);
     QObject::connect(&flush_, &QTimer::timeout, this, [this] { Flush(); });
     log_.onAppend = [this](std::string_view text, bool failing) {
-      if (pending_.empty() || pending_.back().second != failing) pending_.push_back({{}, failing});
-      pending_.back().first.append(text);
-      if (!flush_.isActive()) flush_.start();
+      pendingLines_ += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+      while (!text.empty()) {
+        if (pending_.empty() || pending_.back().second != failing || pending_.back().first.size() >= kSliceBytes)
+          pending_.push_back({{}, failing});
+        // A failing piece stays whole: it marks its line when drawn.
+        const std::size_t room = failing ? text.size() : kSliceBytes - std::min(kSliceBytes, pending_.back().first.size());
+        const std::size_t taken = std::max<std::size_t>(1, std::min(room, text.size()));
+        pending_.back().first.append(text.substr(0, taken));
+        text.remove_prefix(taken);
+      }
+      DropUnseen();
+      if (!flush_.isActive()) flush_.start(kFlushMilliseconds);
     };
     log_.onClear = [this] {
       pending_.clear();
+      pendingLines_ = 0;
       clear();
     };
   }
@@ -56,6 +69,18 @@ class OutputView : public QPlainTextEdit {
   }
 
  private:
+  // Forgets the oldest pending pieces while the rest alone fill the output.
+  void DropUnseen() {
+    while (pending_.size() > 1) {
+      const auto& [text, failing] = pending_.front();
+      const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+      if (pendingLines_ - lines < static_cast<std::size_t>(kOutputLines)) return;
+      pendingLines_ -= lines;
+      pending_.pop_front();
+    }
+  }
+
+  // Draws a slice of the pending output; the rest follows once the window's events have run.
   void Flush() {
     QScrollBar* bar = verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
@@ -64,7 +89,12 @@ class OutputView : public QPlainTextEdit {
     QTextCharFormat marked;
     marked.setForeground(Qt::red);
     marked.setFontWeight(QFont::Bold);
-    for (const auto& [text, failing] : pending_) {
+    std::size_t drawn = 0;
+    while (!pending_.empty() && drawn < kSliceBytes) {
+      const auto [text, failing] = std::move(pending_.front());
+      pending_.pop_front();
+      drawn += text.size();
+      pendingLines_ -= std::min(pendingLines_, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
       // A failing piece ends its line: the whole line is marked, from the line's start.
       const int lineStart = document()->findBlock(cursor.position()).position();
       cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QTextCharFormat());
@@ -74,12 +104,13 @@ class OutputView : public QPlainTextEdit {
       line.setPosition(cursor.position(), QTextCursor::KeepAnchor);
       line.mergeCharFormat(marked);
     }
-    pending_.clear();
     if (atEnd) bar->setValue(bar->maximum());
+    if (!pending_.empty()) flush_.start(0);
   }
 
   OutputLog& log_;
-  std::vector<std::pair<std::string, bool>> pending_;
+  std::deque<std::pair<std::string, bool>> pending_;  // pieces of at most about kSliceBytes
+  std::size_t pendingLines_ = 0;
   QTimer flush_;
 };
 
