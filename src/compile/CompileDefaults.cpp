@@ -16,7 +16,9 @@ std::string BaseMod(CompileGame game) { return game == CompileGame::Quake2 ? "ba
 
 std::vector<StepKind> StepKinds(CompileGame game) {
   if (game == CompileGame::Quake2)
-    return {{"qbsp", {"qbsp3", "4bsp"}, "${MAP}"}, {"vis", {"qvis3", "4vis"}, "${BSP}"}, {"light", {"qrad3", "4rad"}, "${BSP}"}};
+    return {{"qbsp", {"qbsp3", "4bsp", "qbsp"}, "${MAP}"},
+            {"vis", {"qvis3", "4vis", "vis"}, "${BSP}"},
+            {"light", {"qrad3", "4rad", "light"}, "${BSP}"}};
   return {{"qbsp", {"qbsp"}, "${MAP}"}, {"vis", {"vis"}, "${BSP}"}, {"light", {"light"}, "${BSP}"}};
 }
 

@@ -75,6 +75,7 @@ TEST_F(CompileModel, CompilesTheSelectedMapElseTheFirstElseTheMostRecent) {
 
 TEST_F(CompileModel, AProfilesFirstUseStoresWhatIsFoundAndAnErrorBringsThePanelToTheFront) {
   auto& m = h.main();
+  fs::remove(bin / "light");
   m.GameEngine.setListIndex(1);
   m.MapList.AddItem("C:\\MAPS\\NONE.MAP");
   m.cmdCompilePlay.Click();
@@ -89,7 +90,8 @@ TEST_F(CompileModel, AProfilesFirstUseStoresWhatIsFoundAndAnErrorBringsThePanelT
   EXPECT_EQ(stored->game, CompileGame::Quake2);
   EXPECT_EQ(stored->mod, "baseq2");
   EXPECT_EQ(stored->steps.size(), 3u);
-  EXPECT_EQ(m.StepList.entry(0), "[x] qbsp: qbsp3 (missing)");
+  EXPECT_EQ(m.StepList.entry(0), "[x] qbsp: qbsp") << "a tool set that builds both games";
+  EXPECT_EQ(m.StepList.entry(2), "[x] light: qrad3 (missing)");
 }
 
 TEST_F(CompileModel, ClosingWhileACompileRunsAsksWhetherToStopIt) {

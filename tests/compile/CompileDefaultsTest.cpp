@@ -34,7 +34,7 @@ TEST(CompileDefaults, DetectsTheFirstProgramOfEachStepAndTheEngineOnThePath) {
   EXPECT_EQ(quake.gameDir, "");
 
   const CompileSettings quake2 = DetectCompileSettings(CompileGame::Quake2, path, {});
-  EXPECT_EQ(quake2.steps[0].program, "4bsp");
+  EXPECT_EQ(quake2.steps[0].program, "4bsp") << "before a qbsp that may build Quake maps only";
   EXPECT_EQ(quake2.steps[1].program, "qvis3");
   EXPECT_EQ(quake2.steps[2].program, "qrad3") << "the preferred one wins when both are there";
   EXPECT_EQ(quake2.engine, "yquake2");
