@@ -7,7 +7,8 @@
 # the settings with and without the .map association against its file writes alone; sparse and
 # lying files (a PAK entry that claims 1 GiB, a 4 GiB palette.lmp, a WAD2 directory of 4 GiB)
 # against the same work on honest files; the summary of a map of 20,000 brushes against reading
-# and splitting its lines, and its outline.
+# and splitting its lines, and its outline; the compile chain from F9 to the engine against a
+# shell script, and the window while a step prints 100,000 lines.
 # Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -143,3 +144,7 @@ floor, getline, summary, outline = (ms(n)[0] for n in ("Floor", "Getline", "Summ
 print(f"summary / bytes split in place {summary / floor:.1f}, / getline {summary / getline:.1f} (target 2);"
       f" outline {outline:.1f} ms (target 100 ms), / summary {outline / summary:.2f}")
 PY
+
+# The compile chain: F9 to the engine's start against a shell script, and the window's answer
+# while a step prints 100,000 lines.
+QT_QPA_PLATFORM=offscreen "$build"/bench_compile

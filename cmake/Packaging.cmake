@@ -22,6 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program's own libraries, in its private folder, satisfy each other.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${YFE_PRIVATE_LIBDIR})
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dosbox, xdg-utils, qt6-wayland")
+# An engine that the Compile panel finds and starts on a compiled map.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "quakespasm")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SET_DESTDIR OFF)

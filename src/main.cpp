@@ -1,6 +1,7 @@
 // yelto_fe: the command line. Its options are read before anything else, and --help, --version,
 // the texture lister and the map check run here on the core alone, without loading any Qt
-// library; the window lives in libyelto_fe_window.so, loaded only when it is wanted.
+// library; the window lives in libyelto_fe_window.so, loaded only when it is wanted, and so does
+// --compile, which runs Qt's processes without a display.
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "app/ProcessEnvironment.h"
 #include "app/TextureLister.h"
 #include "settings/StoreFile.h"
+#include "window/CompileMain.h"
 #include "window/WindowMain.h"
 
 namespace {
@@ -43,6 +45,19 @@ int RunWindow(const std::vector<std::string>& maps, const char* programName) {
   return windowMain(programName, static_cast<int>(paths.size()), paths.data());
 }
 
+// The compile runs in the window library too, for Qt's processes, but opens no window.
+int RunCompile(const std::string& map, bool play, const char* programName) {
+  yfe::ProcessEnvironment env;
+  void* library = LoadWindowLibrary(env.ProgramPath());
+  auto compileMain = library ? reinterpret_cast<YfeCompileMain>(dlsym(library, YFE_COMPILE_MAIN)) : nullptr;
+  if (!compileMain) {
+    const char* reason = dlerror();
+    std::cerr << "yelto_fe: cannot load the window library " YFE_WINDOW_LIBRARY ": " << (reason ? reason : "") << '\n';
+    return 1;
+  }
+  return compileMain(programName, map.c_str(), play ? 1 : 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +83,8 @@ int main(int argc, char** argv) {
       yfe::StoreFileReader store(yfe::StoreFilePath(env.ConfigHome(), env.HomeDirectory()));
       return yfe::CheckMaps(options.listArguments, store, env, std::cout, std::cerr);
     }
+    case yfe::Options::Compile:  // no display needed
+      return RunCompile(options.maps.front(), options.play, argc > 0 ? argv[0] : "yelto_fe");
     case yfe::Options::Window:
       break;
   }

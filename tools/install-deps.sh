@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dosbox bubblewrap nasm xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl libglib2.0-bin
+  quakespasm
   hyperfine time imagemagick fonts-dejavu-core xdotool ccache locales
   librsvg2-bin appstream lintian dpkg-dev file man-db qt6-wayland libx11-dev openbox x11-utils
 )

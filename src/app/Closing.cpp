@@ -2,6 +2,7 @@
 
 #include "model/App.h"
 #include "app/CfgFiles.h"
+#include "app/CompilePanel.h"
 #include "app/RunCommand.h"
 #include "app/SaveAllSettings.h"
 #include "app/StoreFailure.h"
@@ -11,6 +12,7 @@ namespace yfe {
 
 bool RunClosingSequence(App& app) {
   auto& main = app.frmMain;
+  if (!CompileMayClose(app)) return false;
   // The place of a window that was never shown (a direct launch, a cancelled editor search) is
   // no place of the user's: the stored one stays.
   if (main.visible()) {

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/MapChecker.h"
+#include "app/CompileCommand.h"
 #include "app/TextureLister.h"
 
 #ifndef YFE_VERSION
@@ -12,6 +13,27 @@ namespace yfe {
 namespace {
 
 bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+Options Wrong(std::string error) {
+  Options wrong;
+  wrong.kind = Options::Wrong;
+  wrong.error = std::move(error);
+  return wrong;
+}
+
+// "--compile" first, then one map and "--play" in any order; `end` is the index of "--".
+Options CompileOptions(const std::vector<std::string>& arguments, std::size_t end) {
+  Options options;
+  options.kind = Options::Compile;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (i == end) continue;
+    if (i < end && arguments[i] == kPlayOption) options.play = true;
+    else if (i < end && IsOption(arguments[i])) return Wrong("unknown option " + arguments[i] + " after --compile");
+    else options.maps.push_back(arguments[i]);
+  }
+  if (options.maps.size() != 1) return Wrong("--compile takes one map");
+  return options;
+}
 
 }  // namespace
 
@@ -33,12 +55,14 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     options.listArguments = arguments;
     return options;
   }
+  if (!arguments.empty() && arguments[0] == kCompileOption) return CompileOptions(arguments, end);
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (i == end) continue;
     if (i < end && IsOption(arguments[i])) {
       Options wrong;
       wrong.kind = Options::Wrong;
-      wrong.error = arguments[i] == kListTexturesOption || arguments[i] == kCheckMapOption
+      wrong.error = arguments[i] == kListTexturesOption || arguments[i] == kCheckMapOption ||
+                            arguments[i] == kCompileOption
                         ? arguments[i] + " must come first"
                         : "unknown option " + arguments[i];
       return wrong;
@@ -52,6 +76,7 @@ std::string UsageText() {
   return "usage: yelto_fe [--] [MAP...]\n"
          "       yelto_fe --list-textures [--game \"Quake\"|\"Quake 2\"] [--] SOURCE\n"
          "       yelto_fe --check-map [--] MAP...\n"
+         "       yelto_fe --compile [--play] [--] MAP\n"
          "       yelto_fe --help | --version\n"
          "\n"
          "Without a map, opens the window that edits Yelto's settings. With maps, starts Yelto in\n"
@@ -63,6 +88,10 @@ std::string UsageText() {
          "  --check-map MAP...      print for each map its entities, brushes and textures, then the\n"
          "                          textures that none of the profile's texture sources holds; exits\n"
          "                          1 when one is missing, 2 when a map cannot be read; needs no display\n"
+         "  --compile MAP           compile MAP with the steps of its profile's Compile panel and\n"
+         "                          copy the .bsp into the game folder; prints the output and exits\n"
+         "                          with the failing step's status; needs no display\n"
+         "  --play                  with --compile: then start the engine on the map\n"
          "  --                      ends the options: what follows is a path even if it starts with -\n"
          "  -h, --help              print this help and exit\n"
          "  --version               print the version and exit\n";

@@ -13,17 +13,20 @@ struct Options {
     Version,       // print the name and version, exit 0
     ListTextures,  // the lister, with `listArguments`
     CheckMap,      // the map check, with `listArguments`
+    Compile,       // compile `maps[0]` without a window, and play it when `play`
     Wrong          // print `error` and the usage to standard error, exit 2
   } kind = Window;
   std::vector<std::string> maps;
   std::vector<std::string> listArguments;  // starting with "--list-textures" or "--check-map"
   std::string error;
+  bool play = false;
 };
 
 // `arguments` without the program's own name. "--" ends the options: everything after it is a
 // path, whatever its first character. Before it, --help and --version win wherever they stand,
-// "--list-textures" and "--check-map" must come first, and any other word that starts with "-" (but "-" alone)
-// is an unknown option: no option is ever taken as a map path.
+// "--list-textures", "--check-map" and "--compile" must come first, and any other word that starts
+// with "-" (but "-" alone) is an unknown option: no option is ever taken as a map path.
+// "--compile" takes one map and, anywhere before "--", "--play".
 Options ParseOptions(const std::vector<std::string>& arguments);
 
 // The usage of every form, ending with a line break.

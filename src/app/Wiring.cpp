@@ -3,6 +3,7 @@
 // exists without its reactions.
 #include "app/CfgFiles.h"
 #include "app/Closing.h"
+#include "app/CompilePanel.h"
 #include "app/DosBoxPanel.h"
 #include "app/LaunchPanel.h"
 #include "app/OtherSettings.h"
@@ -157,6 +158,33 @@ void WireLaunchPanel(App& app) {
     box->onClick = [&m] { m.Changed(); };
 }
 
+// The Compile panel: its settings, stored as they are edited, and the compile of the Launch
+// panel's map. It loads when it first shows and again after a change of profile or game.
+void WireCompilePanel(App& app) {
+  FrmMain& m = app.frmMain;
+  for (TextBox* box : {&m.txtGameDir, &m.txtMod, &m.txtStepProgram, &m.txtStepArguments, &m.txtEngine, &m.txtEngineArguments})
+    box->onChange = [&app] { CompileSettingEdited(app); };
+  m.StepOn.onClick = [&app] { CompileSettingEdited(app); };
+  m.StepList.onClick = [&app] { SelectCompileStep(app); };
+  m.cmdStepUp.onClick = [&app] { MoveCompileStep(app, -1); };
+  m.cmdStepDown.onClick = [&app] { MoveCompileStep(app, 1); };
+  m.cmdBrowseGameDir.onClick = [&app] { BrowseGameFolder(app); };
+  m.cmdBrowseStepProgram.onClick = [&app] { BrowseStepProgram(app); };
+  m.cmdBrowseEngine.onClick = [&app] { BrowseEngine(app); };
+  m.cmdCompile.onClick = [&app] { CompileMap(app, false); };
+  m.cmdCompilePlay.onClick = [&app] { CompileMap(app, true); };
+  m.cmdStop.onClick = [&app] { StopCompile(app); };
+  const auto reload = [&app, &m] {
+    ForgetCompilePanel(app);
+    if (m.OptionBox[kCompilePanel].visible()) LoadCompilePanel(app);
+  };
+  for (ListBox* list : {&m.listView, &m.ProfileName, &m.GameEngine})
+    list->onClick = [reload, earlier = list->onClick] {
+      if (earlier) earlier();
+      reload();
+    };
+}
+
 // The dialogs: the folder picker, the edit-setting dialog and the New Profile dialog.
 void WireDialogs(App& app) {
   FrmDirSelect& picker = app.frmDirSelect;
@@ -196,6 +224,7 @@ App::App(Ports p)
   WireTextures(*this);
   WireDosBoxPanel(*this);
   WireLaunchPanel(*this);
+  WireCompilePanel(*this);
   WireDialogs(*this);
 }
 

@@ -93,6 +93,21 @@ inline std::string LaunchRecentKey(int index) { return "Recent" + std::to_string
 inline constexpr const char* MissingTexturesNotAskedSection = "MissingTexturesNotAsked";
 inline constexpr StoreKey MissingTexturesNotAskedCount{"MissingTexturesNotAsked", "Count", "0"};
 
+// Compile: how each profile compiles and plays its maps (data/CompileSettings.h), in the section
+// "Compile\<CFG base name>" ("Compile\Yelto" without profiles): Game, GameDir, Mod, Engine,
+// EngineArguments, StepCount and per step "Step<N>Name", "Step<N>On", "Step<N>Program",
+// "Step<N>Arguments".
+inline std::string CompileSection(const std::string& cfgName) {
+  return std::string("Compile\\") + (cfgName.empty() ? "Yelto" : cfgName);
+}
+inline constexpr const char* CompileGame = "Game";
+inline constexpr const char* CompileGameDir = "GameDir";
+inline constexpr const char* CompileMod = "Mod";
+inline constexpr const char* CompileEngine = "Engine";
+inline constexpr const char* CompileEngineArguments = "EngineArguments";
+inline constexpr const char* CompileStepCount = "StepCount";
+inline std::string CompileStepKey(int index, const char* part) { return "Step" + std::to_string(index) + part; }
+
 // The drive table: one key per letter ("C" = "/home/ann/dos"), host folders in UTF-8.
 inline constexpr const char* DrivesSection = "Drives";
 }  // namespace keys

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "gui/Binders.h"
+#include "gui/CompilePanel.h"
 #include "gui/FileDrop.h"
 #include "gui/LaunchPanel.h"
 #include "gui/MainWindowGrowth.h"
@@ -32,7 +33,7 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   std::array<void (MainWindow::*)(QWidget*), std::tuple_size_v<decltype(m_.OptionBox)>> builders{
       &MainWindow::BuildProfilePanel, &MainWindow::BuildVideoPanel, &MainWindow::BuildFilePanel,
       &MainWindow::BuildInterfacePanel, &MainWindow::BuildOtherPanel, &MainWindow::BuildDosBoxPanel,
-      &MainWindow::BuildLaunchPanel};
+      &MainWindow::BuildLaunchPanel, &MainWindow::BuildCompilePanel};
   for (std::size_t i = 0; i < builders.size(); ++i) (this->*builders[i])(MakeFrame(this, m_.OptionBox[i], layout_));
   MakeButton(this, m_.cmdAbout, layout_);
   MakeButton(this, m_.cmdRun, layout_);
@@ -149,6 +150,7 @@ void MainWindow::BuildDosBoxPanel(QWidget* panel) {
 }
 
 void MainWindow::BuildLaunchPanel(QWidget* panel) { gui::BuildLaunchPanel(panel, this, m_, layout_); }
+void MainWindow::BuildCompilePanel(QWidget* panel) { gui::BuildCompilePanel(panel, this, m_, layout_); }
 
 void MainWindow::BuildTimer() {
   timer1_.setObjectName(Q(m_.Timer1.name()));

@@ -40,6 +40,7 @@ class MainWindow : public QWidget {
   void BuildOtherPanel(QWidget* panel);
   void BuildDosBoxPanel(QWidget* panel);
   void BuildLaunchPanel(QWidget* panel);
+  void BuildCompilePanel(QWidget* panel);
   void BuildTimer();
   void FitToFont();
   void ApplyGeometry();

@@ -69,6 +69,9 @@ void SetMainWindowStretches(FormLayout& layout, FrmMain& m) {
   Set(layout, kMiddleFollowsRight, {&m.cmdCopyPreview});
   Set(layout, kLowerHalfGrows, {&m.txtRunPreview});
   Set(layout, kFollowsBottom, {&m.KeepWindowOpen});
+
+  // Compile: the output takes the room.
+  Set(layout, kFills, {&m.txtCompileOutput});
 }
 
 }  // namespace yfe::gui

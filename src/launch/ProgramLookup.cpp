@@ -15,17 +15,21 @@ bool IsExecutableFile(const std::string& path) {
 }  // namespace
 
 bool ProgramFound(const std::string& program, const std::string& searchPath) {
-  if (program.empty()) return false;
-  if (program.find('/') != std::string::npos) return IsExecutableFile(program);
+  return !FindProgram(program, searchPath).empty();
+}
+
+std::string FindProgram(const std::string& program, const std::string& searchPath) {
+  if (program.empty()) return {};
+  if (program.find('/') != std::string::npos) return IsExecutableFile(program) ? program : std::string();
   std::size_t start = 0;
   while (start <= searchPath.size()) {
     std::size_t end = searchPath.find(':', start);
     if (end == std::string::npos) end = searchPath.size();
     const std::string folder = end > start ? searchPath.substr(start, end - start) : ".";
-    if (IsExecutableFile(folder + "/" + program)) return true;
+    if (IsExecutableFile(folder + "/" + program)) return folder + "/" + program;
     start = end + 1;
   }
-  return false;
+  return {};
 }
 
 std::string MissingProgramText(const std::string& program, const std::string& searchPath) {

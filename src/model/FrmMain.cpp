@@ -10,7 +10,7 @@ namespace yfe {
 
 FrmMain::FrmMain(App& app) : FormModel("frmMain"), app_(app) {
   caption = "Yelto";
-  for (const char* category : {"Profile", "Video", "File Options", "Interface", "Other Settings", "DOSBox", "Launch"})
+  for (const char* category : {"Profile", "Video", "File Options", "Interface", "Other Settings", "DOSBox", "Launch", "Compile"})
     listView.AddItem(category);
   GameEngine.AddItem("Quake");
   GameEngine.AddItem("Quake 2");

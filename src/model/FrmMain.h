@@ -8,13 +8,14 @@
 #include "data/CfgProfile.h"
 #include "model/Controls.h"
 #include "model/FormModel.h"
+#include "model/FrmMainCompile.h"
 #include "model/FrmMainLaunch.h"
 
 namespace yfe {
 
 class App;
 
-class FrmMain : public FormModel, public FrmMainLaunch {
+class FrmMain : public FormModel, public FrmMainLaunch, public FrmMainCompile {
  public:
   explicit FrmMain(App& app);
 
@@ -37,13 +38,14 @@ class FrmMain : public FormModel, public FrmMainLaunch {
 
   // Category list and panels.
   ListBox listView{"listView", {90, 570, 1365, 3180}};
-  std::array<Frame, 7> OptionBox{Frame{"OptionBox(0)", "Profile", {0, 0, 4845, 3285}},
+  std::array<Frame, 8> OptionBox{Frame{"OptionBox(0)", "Profile", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(1)", "Video", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(2)", "File Options", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(3)", "Interface", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(4)", "Other Settings", {0, 0, 4845, 3285}},
                                  Frame{"OptionBox(5)", "DOSBox", {0, 0, 4845, 3285}},
-                                 Frame{"OptionBox(6)", "Launch", {0, 0, 4845, 3285}}};
+                                 Frame{"OptionBox(6)", "Launch", {0, 0, 4845, 3285}},
+                                 Frame{"OptionBox(7)", "Compile", {0, 0, 4845, 3285}}};
 
   Button cmdAbout{"cmdAbout", "&About", {90, 3960, 1095, 315}};
   Button cmdRun{"cmdRun", "&Run Yelto", {4110, 3960, 1095, 315}};

@@ -14,6 +14,7 @@
 #include "platform/BackgroundAssociation.h"
 #include "platform/FreedesktopAssociation.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/QtStepProcesses.h"
 #include "platform/SystemPorts.h"
 #include "settings/DriveSettings.h"
 #include "window/Display.h"
@@ -33,7 +34,9 @@ int RunFrontEnd(QApplication& application, std::vector<std::string> maps) {
   FreedesktopAssociation desktop(env.ProgramPath());
   // Destroyed after the application object: it finishes a job still running or waiting.
   BackgroundAssociation association(desktop);
+  QtStepProcesses compileSteps;  // outlives the application object, whose compile runs on it
   App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
+  app.frmMain.stepProcesses = &compileSteps;
   gui::Gui views(app, dialogs);
   if (RunStartup(app) == StartupOutcome::Ended || !app.frmMain.visible()) return 0;
   return application.exec();

@@ -35,6 +35,14 @@ TEST(ParseOptions, EachFormAndNoOptionAsAMapPath) {
       {{"--check-map", "a.map", "b.map"}, Options::CheckMap, {}},
       {{"--check-map", "--", "--help"}, Options::CheckMap, {}},
       {{"a.map", "--check-map"}, Options::Wrong, {}},
+      {{"--compile", "my map.map"}, Options::Compile, {"my map.map"}},
+      {{"--compile", "--play", "a.map"}, Options::Compile, {"a.map"}},
+      {{"--compile", "a.map", "--play"}, Options::Compile, {"a.map"}},
+      {{"--compile", "--", "-a.map"}, Options::Compile, {"-a.map"}},
+      {{"--compile"}, Options::Wrong, {}},
+      {{"--compile", "a.map", "b.map"}, Options::Wrong, {}},
+      {{"--compile", "--fast", "a.map"}, Options::Wrong, {}},
+      {{"a.map", "--compile"}, Options::Wrong, {}},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -51,11 +59,14 @@ TEST(ParseOptions, EachFormAndNoOptionAsAMapPath) {
     }
   }
   EXPECT_NE(ParseOptions({"--bogus"}).error.find("--bogus"), std::string::npos);
+  EXPECT_TRUE(ParseOptions({"--compile", "a.map", "--play"}).play);
+  EXPECT_FALSE(ParseOptions({"--compile", "--", "--play"}).play) << "after --, --play is a map";
 }
 
 TEST(ParseOptions, UsageNamesEveryFormAndVersionNamesTheProgram) {
   const std::string usage = UsageText();
-  for (const char* form : {"yelto_fe [--] [MAP...]", "--list-textures", "--game", "--check-map", "--help", "--version", "  --  "})
+  for (const char* form : {"yelto_fe [--] [MAP...]", "--list-textures", "--game", "--check-map", "--compile", "--play",
+                           "--help", "--version", "  --  "})
     EXPECT_NE(usage.find(form), std::string::npos) << form;
   EXPECT_EQ(VersionText().rfind("yelto_fe ", 0), 0u);
   EXPECT_EQ(VersionText().back(), '\n');

@@ -1,0 +1,210 @@
+#include "app/CompilePanel.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/CompileProfile.h"
+#include "app/StoreFailure.h"
+#include "compile/CompileDefaults.h"
+#include "compile/CompilePlan.h"
+#include "launch/ProgramLookup.h"
+#include "model/App.h"
+#include "settings/CompileStore.h"
+#include "settings/LaunchSettings.h"
+
+namespace yfe {
+
+namespace {
+
+CompileGame ProfileGame(const App& app) { return GameOfText(app.frmMain.GameEngine.text()); }
+
+// The map a compile runs on: the Launch panel's selected map, its first, or the most recent.
+std::string ChosenMap(App& app) {
+  const auto& list = app.frmMain.MapList;
+  if (list.listIndex() >= 0 && list.listIndex() < list.count()) return list.entry(list.listIndex());
+  if (list.count() > 0) return list.entry(0);
+  const auto recent = LoadLaunchLists(app.store()).recent;
+  return recent.empty() ? std::string() : recent.front();
+}
+
+std::string HostPathOf(App& app, const std::string& map) {
+  if (map.empty() || !DosDriveView::IsDosPath(map)) return map;
+  const auto host = app.drives().Resolve(map);
+  return host ? host->string() : map;
+}
+
+std::string StepEntry(const CompileStep& step, const std::string& searchPath) {
+  std::string entry = (step.enabled ? "[x] " : "[ ] ") + step.name + ": " + step.program;
+  if (!ProgramFound(step.program, searchPath)) entry += " (missing)";
+  return entry;
+}
+
+int SelectedStep(const App& app) {
+  const auto& main = app.frmMain;
+  const int index = main.StepList.listIndex();
+  return index >= 0 && index < static_cast<int>(main.compileSettings.steps.size()) ? index : -1;
+}
+
+// Fills the controls from the settings, the step `selected` chosen in the list.
+void ShowSettings(App& app, int selected) {
+  auto& main = app.frmMain;
+  const CompileSettings& settings = main.compileSettings;
+  main.compileShowing = true;
+  main.txtGameDir.setText(settings.gameDir);
+  main.txtMod.setText(settings.mod);
+  main.txtEngine.setText(settings.engine);
+  main.txtEngineArguments.setText(settings.engineArguments);
+  const std::string searchPath = ProcessSearchPath();
+  std::vector<std::string> entries;
+  for (const auto& step : settings.steps) entries.push_back(StepEntry(step, searchPath));
+  main.StepList.SetEntries(std::move(entries));
+  if (!settings.steps.empty()) selected = std::clamp(selected, 0, static_cast<int>(settings.steps.size()) - 1);
+  else selected = -1;
+  main.StepList.setListIndex(selected);
+  const CompileStep none;
+  const CompileStep& step = selected >= 0 ? settings.steps[static_cast<std::size_t>(selected)] : none;
+  main.StepOn.setValue(step.enabled ? 1 : 0);
+  main.txtStepProgram.setText(step.program);
+  main.txtStepArguments.setText(step.arguments);
+  for (Control* control : std::initializer_list<Control*>{&main.StepOn, &main.txtStepProgram, &main.txtStepArguments,
+                                                           &main.cmdBrowseStepProgram, &main.cmdStepUp, &main.cmdStepDown})
+    control->setEnabled(selected >= 0);
+  main.compileShowing = false;
+}
+
+void Store(App& app) {
+  StoreCommand command(app);
+  StoreCompileSettings(app.store(), app.frmMain.compileProfile, app.frmMain.compileSettings);
+  (void)command.Finish();  // a failure has been reported
+}
+
+void SetRunning(App& app, bool running) {
+  auto& main = app.frmMain;
+  main.cmdCompile.setEnabled(!running);
+  main.cmdCompilePlay.setEnabled(!running);
+  main.cmdStop.setEnabled(running);
+}
+
+void BringPanelToFront(App& app) {
+  auto& main = app.frmMain;
+  if (main.listView.listIndex() != kCompilePanel) main.listView.setListIndex(kCompilePanel);
+  main.ShowCategory();
+}
+
+}  // namespace
+
+void LoadCompilePanel(App& app) {
+  auto& main = app.frmMain;
+  const CompileGame game = ProfileGame(app);
+  if (main.compileLoaded && main.compileProfile == app.state.CfgName && main.compileSettings.game == game) return;
+  main.compileProfile = app.state.CfgName;
+  const bool stored = LoadCompileSettings(app.store(), main.compileProfile).has_value();
+  main.compileSettings = CompileSettingsFor(app.store(), main.compileProfile, game,
+                                            HostPathOf(app, ChosenMap(app)), ProcessSearchPath());
+  main.compileLoaded = true;
+  if (!stored || LoadCompileSettings(app.store(), main.compileProfile)->game != game) Store(app);
+  ShowSettings(app, 0);
+}
+
+void ForgetCompilePanel(App& app) { app.frmMain.compileLoaded = false; }
+
+void CompileSettingEdited(App& app) {
+  auto& main = app.frmMain;
+  if (main.compileShowing || !main.compileLoaded) return;
+  CompileSettings& settings = main.compileSettings;
+  settings.gameDir = main.txtGameDir.text();
+  settings.mod = main.txtMod.text();
+  settings.engine = main.txtEngine.text();
+  settings.engineArguments = main.txtEngineArguments.text();
+  const int selected = SelectedStep(app);
+  if (selected >= 0) {
+    CompileStep& step = settings.steps[static_cast<std::size_t>(selected)];
+    step.enabled = main.StepOn.value() == 1;
+    step.program = main.txtStepProgram.text();
+    step.arguments = main.txtStepArguments.text();
+    main.compileShowing = true;
+    main.StepList.SetEntries([&] {
+      std::vector<std::string> entries;
+      const std::string searchPath = ProcessSearchPath();
+      for (const auto& each : settings.steps) entries.push_back(StepEntry(each, searchPath));
+      return entries;
+    }());
+    main.StepList.setListIndex(selected);
+    main.compileShowing = false;
+  }
+  Store(app);
+}
+
+void SelectCompileStep(App& app) {
+  if (app.frmMain.compileShowing) return;
+  ShowSettings(app, app.frmMain.StepList.listIndex());
+}
+
+void MoveCompileStep(App& app, int step) {
+  auto& steps = app.frmMain.compileSettings.steps;
+  const int selected = SelectedStep(app);
+  const int target = selected + step;
+  if (selected < 0 || target < 0 || target >= static_cast<int>(steps.size())) return;
+  std::swap(steps[static_cast<std::size_t>(selected)], steps[static_cast<std::size_t>(target)]);
+  Store(app);
+  ShowSettings(app, target);
+}
+
+void BrowseGameFolder(App& app) {
+  auto& main = app.frmMain;
+  const auto chosen = app.dialogs().ChooseFolder("Game Folder", main.txtGameDir.text());
+  if (chosen) main.txtGameDir.setText(*chosen);
+}
+
+namespace {
+
+void BrowseProgram(App& app, TextBox& box, const std::string& title) {
+  const auto chosen = app.dialogs().FileOpen({"", title, "All Files (*.*)|*.*", 1, 4100});
+  if (chosen && !chosen->empty()) box.setText(*chosen);
+}
+
+}  // namespace
+
+void BrowseStepProgram(App& app) { BrowseProgram(app, app.frmMain.txtStepProgram, "Program of the Step"); }
+
+void BrowseEngine(App& app) { BrowseProgram(app, app.frmMain.txtEngine, "Engine"); }
+
+void CompileMap(App& app, bool play) {
+  auto& main = app.frmMain;
+  if (main.CompileRunning() || !main.stepProcesses) return;
+  LoadCompilePanel(app);
+  main.compileOutput.Clear();
+  const std::string map = HostPathOf(app, ChosenMap(app));
+  CompilePlanning planning = PlanCompile(main.compileSettings, map, play, ProcessSearchPath());
+  if (!planning.plan) {
+    main.compileOutput.Append(planning.error + "\n", true);
+    BringPanelToFront(app);
+    return;
+  }
+  main.compileChain = std::make_unique<CompileChain>(
+      *main.stepProcesses,
+      CompileChain::Listener{[&main](std::string_view text, CompileChain::Kind kind) {
+                               main.compileOutput.Append(text, kind == CompileChain::Kind::Failing);
+                             },
+                             [&app](const CompileChain::End& end) {
+                               SetRunning(app, false);
+                               if (end.status != 0 && !end.stopped) BringPanelToFront(app);
+                             }});
+  SetRunning(app, true);
+  main.compileChain->Start(std::move(*planning.plan));
+}
+
+void StopCompile(App& app) {
+  if (app.frmMain.CompileRunning()) app.frmMain.compileChain->Stop();
+}
+
+bool CompileMayClose(App& app) {
+  if (!app.frmMain.CompileRunning()) return true;
+  const MsgResult answer = app.dialogs().MessageBox("A compile is running. Stop it and close the window?", "Yelto_fe",
+                                                    MsgIcon::Query, MsgButtons::YesNo);
+  if (answer != MsgResult::Yes) return false;
+  StopCompile(app);
+  return true;
+}
+
+}  // namespace yfe

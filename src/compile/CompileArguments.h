@@ -1,0 +1,37 @@
+// The argument texts of the compile steps and the engine, turned into argument lists. A text is
+// split into words first and each word's variables are expanded after, so that a value with
+// blanks, quotes, "$" or ";" (a map path) stays one argument: no shell ever reads it.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yfe {
+
+// The values of the variables of one compile run.
+struct CompileVariables {
+  std::string map;      // ${MAP}: the map's host path
+  std::string bsp;      // ${BSP}: the same path with the extension .bsp
+  std::string mapName;  // ${MAP_NAME}: the map's file name without its extension
+  std::string gameDir;  // ${GAME_DIR}
+  std::string mod;      // ${MOD}
+};
+
+// The variables of a run on the map at `mapHostPath`.
+CompileVariables VariablesFor(const std::string& mapHostPath, const std::string& gameDir, const std::string& mod);
+
+// The words of an argument text: split at blanks and tabs; a pair of double quotes keeps what it
+// holds in one word (and "" gives an empty word); a backslash before a double quote or a
+// backslash takes that character as it is.
+std::vector<std::string> SplitArgumentText(std::string_view text);
+
+// `word` with every ${NAME} of a known variable replaced by its value; anything else stays.
+std::string ExpandVariables(std::string_view word, const CompileVariables& variables);
+
+// The argument list of an argument text.
+std::vector<std::string> ExpandArguments(std::string_view text, const CompileVariables& variables);
+
+// An argument list as one line for the output, each argument that needs it in single quotes.
+std::string ShowCommand(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace yfe

@@ -1,0 +1,68 @@
+// The compile chain of one planned run: each step in turn through the StepProcesses port, its
+// output passed on as it comes; a step that fails, cannot start or reports a leak stops the
+// chain. After the last step the .bsp (and the .lit) go into the game's maps folder and the
+// engine starts. Driven by the port's events, so the caller's event loop never waits.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "compile/CompilePlan.h"
+#include "compile/LeakCheck.h"
+#include "compile/StepProcesses.h"
+
+namespace yfe {
+
+class CompileChain {
+ public:
+  enum class Kind {
+    Output,   // a program's output
+    Failing,  // a line of output that tells of a failure, or the reason the chain stopped
+    Note,     // the chain's own lines: the command of each step, the copy, the engine
+  };
+  struct End {
+    int status = 0;        // 0 on success, else the failing step's status (see StatusOf below)
+    bool stopped = false;  // Stop ended it
+    std::string reason;    // why it stopped; empty on success
+  };
+  struct Listener {
+    std::function<void(std::string_view text, Kind kind)> text;
+    std::function<void(const End& end)> ended;
+  };
+
+  // Statuses of a stop that is no program's own exit status.
+  static constexpr int kLeakStatus = 1;         // a leak in a step that exited with 0
+  static constexpr int kCannotRunStatus = 126;  // a program that is not executable or would not start
+  static constexpr int kMissingStatus = 127;    // a program that is not there
+  static constexpr int kFailedStatus = 1;       // the copy or the engine failed
+
+  CompileChain(StepProcesses& processes, Listener listener);
+  CompileChain(const CompileChain&) = delete;
+  CompileChain& operator=(const CompileChain&) = delete;
+
+  // Starts the chain; the listener's `ended` may come before this returns (a missing program).
+  void Start(CompilePlan plan);
+  // Ends the running step; the chain ends as stopped.
+  void Stop();
+  bool Running() const { return running_; }
+
+ private:
+  void NextStep();
+  void OnOutput(std::string_view chunk);
+  void OnFinished(int status);
+  void CopyAndPlay();
+  void Finish(End end);
+  void Say(const std::string& line, Kind kind);
+
+  StepProcesses& processes_;
+  Listener listener_;
+  CompilePlan plan_;
+  std::size_t next_ = 0;
+  bool running_ = false, stopping_ = false;
+  std::string partial_;   // the start of a line whose end has not come yet
+  std::string leakLine_;  // the step's first line that reports a leak
+  std::optional<LeakFiles> leakFiles_;
+};
+
+}  // namespace yfe

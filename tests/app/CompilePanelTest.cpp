@@ -1,0 +1,130 @@
+// The Compile panel's commands on the window model, with a step runner that runs nothing: which
+// map a compile takes, the settings of a profile's first use, an error before anything runs,
+// the marking of the output and closing while a compile runs.
+#include <gtest/gtest.h>
+
+#include "app/CompilePanel.h"
+#include "settings/CompileStore.h"
+#include "settings/LaunchSettings.h"
+#include "support/TestSupport.h"
+
+namespace yfe {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeldSteps : public StepProcesses {
+ public:
+  std::vector<PlannedCommand> started;
+  Events events;
+  Outcome Start(const PlannedCommand& command, Events e) override {
+    started.push_back(command);
+    events = std::move(e);
+    return Outcome::Success();
+  }
+  void Stop() override { events.finished(143); }
+  Outcome StartDetached(const PlannedCommand&) override { return Outcome::Success(); }
+};
+
+struct CompileModel : ::testing::Test {
+  test::Harness h;
+  HeldSteps steps;
+  fs::path bin = h.home.path() / "bin";
+  test::ScopedVariable path{"PATH", bin.string()};
+
+  CompileModel() {
+    for (const char* name : {"qbsp", "vis", "light", "quakespasm"})
+      fs::permissions(h.home.Write(std::string("bin/") + name, "#!/bin/sh\n"), fs::perms::owner_all);
+    h.home.Write("quake/id1/pak0.pak", "PACK");
+    h.PlaceEditorAndTwoMaps();
+    h.main().stepProcesses = &steps;
+  }
+  std::string FirstMapCompiled() {
+    if (steps.started.empty()) return "";
+    return steps.started.front().arguments.front();
+  }
+};
+
+TEST_F(CompileModel, CompilesTheSelectedMapElseTheFirstElseTheMostRecent) {
+  auto& m = h.main();
+  const std::string a = (h.driveC / "MAPS/A.MAP").string(), b = (h.driveC / "MAPS/B.MAP").string();
+  AddRecentMaps(*h.store, {"C:\\MAPS\\B.MAP"});
+  CompileMap(*h.app, false);
+  EXPECT_EQ(FirstMapCompiled(), b) << "the most recent map, through the drive table";
+  steps.Stop();
+
+  m.MapList.AddItem("C:\\MAPS\\A.MAP");
+  m.MapList.AddItem(b);
+  steps.started.clear();
+  CompileMap(*h.app, false);
+  EXPECT_EQ(FirstMapCompiled(), a) << "the first map";
+  steps.Stop();
+
+  m.MapList.setListIndex(1);
+  steps.started.clear();
+  CompileMap(*h.app, false);
+  EXPECT_EQ(FirstMapCompiled(), b) << "the selected map";
+  EXPECT_TRUE(m.CompileRunning());
+  EXPECT_FALSE(m.cmdCompile.enabled());
+  EXPECT_TRUE(m.cmdStop.enabled());
+  m.cmdStop.Click();
+  EXPECT_FALSE(m.CompileRunning());
+  EXPECT_TRUE(m.cmdCompile.enabled());
+  EXPECT_NE(m.compileOutput.failing().find("Stopped: qbsp was ended before it finished."), std::string::npos);
+}
+
+TEST_F(CompileModel, AProfilesFirstUseStoresWhatIsFoundAndAnErrorBringsThePanelToTheFront) {
+  auto& m = h.main();
+  fs::remove(bin / "light");
+  m.GameEngine.setListIndex(1);
+  m.MapList.AddItem("C:\\MAPS\\NONE.MAP");
+  m.cmdCompilePlay.Click();
+  EXPECT_TRUE(steps.started.empty());
+  EXPECT_EQ(m.listView.listIndex(), kCompilePanel);
+  EXPECT_TRUE(m.OptionBox[kCompilePanel].visible());
+  EXPECT_EQ(m.compileOutput.failing(), m.compileOutput.text());
+  EXPECT_EQ(m.compileOutput.text(), "The map C:\\MAPS\\NONE.MAP does not exist.\n");
+
+  const auto stored = LoadCompileSettings(*h.store, "p0");
+  ASSERT_TRUE(stored) << "the first use fills the profile's settings";
+  EXPECT_EQ(stored->game, CompileGame::Quake2);
+  EXPECT_EQ(stored->mod, "baseq2");
+  EXPECT_EQ(stored->steps.size(), 3u);
+  EXPECT_EQ(m.StepList.entry(0), "[x] qbsp: qbsp") << "a tool set that builds both games";
+  EXPECT_EQ(m.StepList.entry(2), "[x] light: qrad3 (missing)");
+}
+
+TEST_F(CompileModel, ClosingWhileACompileRunsAsksWhetherToStopIt) {
+  auto& m = h.main();
+  m.MapList.AddItem("C:\\MAPS\\A.MAP");
+  m.Show();
+  h.state().SettingsChanged = 0;
+  CompileMap(*h.app, false);
+  ASSERT_TRUE(m.CompileRunning());
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::No, "A compile is running. Stop it and close the window?");
+  m.Close();
+  EXPECT_TRUE(m.visible());
+  EXPECT_TRUE(m.CompileRunning());
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::Yes, "A compile is running. Stop it and close the window?");
+  m.Close();
+  EXPECT_FALSE(m.visible());
+  EXPECT_FALSE(m.CompileRunning());
+}
+
+TEST(OutputLog, MarksTheWholeLineThatAFailingPieceEnds) {
+  OutputLog log;
+  std::vector<std::pair<std::string, bool>> shown;
+  log.onAppend = [&](std::string_view text, bool failing) { shown.emplace_back(text, failing); };
+  log.Append("ok\nWARNING: err", false);
+  log.Append("or in sky\n", true);
+  log.Append("0..1..", false);
+  EXPECT_EQ(log.text(), "ok\nWARNING: error in sky\n0..1..");
+  EXPECT_EQ(log.failing(), "WARNING: error in sky\n");
+  EXPECT_EQ(shown.size(), 3u);
+  log.Clear();
+  log.Append("leak\n", true);
+  EXPECT_EQ(log.failing(), "leak\n");
+}
+
+}  // namespace
+}  // namespace yfe

@@ -1,0 +1,180 @@
+// The Compile panel through its widgets, with stand-in compilers and engine run as real
+// processes: F9 and F7 from another panel, the output while a step runs, Stop, a leak that stops
+// the chain, the edits that are stored, and closing while a compile runs.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "gui/MainWindow.h"
+#include "platform/QtStepProcesses.h"
+#include "settings/CompileStore.h"
+#include "support/TestSupport.h"
+
+namespace yfe {
+namespace {
+
+using gui::MainWindow;
+using test::Find;
+using test::Harness;
+namespace fs = std::filesystem;
+
+constexpr int kLaunch = 6, kCompile = 7;
+
+constexpr const char* kStandIn = R"(#!/bin/sh
+name=$(basename "$0")
+{ echo "$name"; for a in "$@"; do printf '[%s]\n' "$a"; done; } >> "$STANDIN_RECORD"
+case "$name" in
+  qbsp)
+    if [ "$STANDIN_MODE" = leak ]; then echo "**** leaked ****"; : > "${1%.map}.pts"; exit 0; fi
+    printf 'BSP' > "${1%.map}.bsp";;
+  vis) printf '0..1..2..'; while [ ! -e "$STANDIN_GO" ]; do sleep 0.05; done; echo '3';;
+esac
+exit 0
+)";
+
+// Runs the event loop until `done` holds, at most a minute.
+template <typename Done>
+bool RunUntil(Done done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 60000) QTest::qWait(20);
+  return done();
+}
+
+struct CompileShown {
+  Harness h;
+  fs::path bin = h.home.path() / "bin", game = h.home.path() / "quake", go = h.home.path() / "go";
+  fs::path record = h.home.path() / "record.txt";
+  test::ScopedVariable path{"PATH", bin.string() + ":/usr/bin:/bin"};
+  test::ScopedVariable recordVariable{"STANDIN_RECORD", record.string()};
+  test::ScopedVariable goVariable{"STANDIN_GO", go.string()};
+  QtStepProcesses processes;
+  MainWindow window{*h.app};
+  fs::path map;
+
+  explicit CompileShown(const std::string& mode = "") : mode_("STANDIN_MODE", mode) {
+    for (const char* name : {"qbsp", "vis", "light", "quakespasm"})
+      fs::permissions(h.home.Write(std::string("bin/") + name, kStandIn), fs::perms::owner_all);
+    h.home.Write("quake/id1/pak0.pak", "PACK");
+    h.PlaceEditorAndTwoMaps();
+    map = h.WriteC("MAPS/e1m1.map", "{}");
+    auto& m = h.main();
+    m.stepProcesses = &processes;
+    m.SetGeometry(2625, 870, 6540, 4725);
+    for (auto& box : m.OptionBox) box.setPlace({1530, 480, 4845, 3285});
+    m.MapList.AddItem("C:\\MAPS\\A.MAP");
+    m.MapList.AddItem(map.string());
+    m.MapList.setListIndex(1);
+    m.listView.setListIndex(kCompile);
+    m.txtGameDir.setText(game.string());
+    m.listView.setListIndex(kLaunch);
+    m.Show();
+    QApplication::setActiveWindow(&window);
+    h.state().SettingsChanged = 0;
+  }
+  ~CompileShown() {
+    h.home.Write("go", "");  // a vis still waiting ends
+    RunUntil([this] { return !h.main().CompileRunning(); });
+    h.state().SettingsChanged = 0;
+    if (h.main().visible()) h.main().Close();
+  }
+  QString Output() { return Find<QPlainTextEdit>(&window, "txtCompileOutput")->toPlainText(); }
+  QPushButton* ButtonNamed(const char* name) { return Find<QPushButton>(&window, name); }
+
+ private:
+  test::ScopedVariable mode_;
+};
+
+TEST(CompilePanelView, F9CompilesTheSelectedMapFromAnyPanelShowsTheOutputAsItComesAndPlays) {
+  CompileShown s;
+  QTest::keyClick(Find(&s.window, "MapList"), Qt::Key_F9);
+  ASSERT_TRUE(RunUntil([&] { return s.Output().contains("0..1..2.."); })) << s.Output().toStdString();
+  EXPECT_TRUE(s.h.main().CompileRunning()) << "vis still runs while its progress shows";
+  EXPECT_FALSE(s.ButtonNamed("cmdCompilePlay")->isEnabled());
+  EXPECT_TRUE(s.ButtonNamed("cmdStop")->isEnabled());
+  EXPECT_TRUE(s.h.main().OptionBox[kLaunch].visible()) << "success asks nothing and moves nothing";
+
+  s.h.home.Write("go", "");
+  ASSERT_TRUE(RunUntil([&] { return s.Output().contains("Done: the game is starting."); })) << s.Output().toStdString();
+  EXPECT_TRUE(s.ButtonNamed("cmdCompilePlay")->isEnabled());
+  EXPECT_FALSE(s.ButtonNamed("cmdStop")->isEnabled());
+  EXPECT_EQ(test::FileText(s.game / "id1/maps/e1m1.bsp"), "BSP");
+  ASSERT_TRUE(RunUntil([&] { return test::FileText(s.record).find("quakespasm") != std::string::npos; }));
+  EXPECT_NE(test::FileText(s.record).find("quakespasm\n[-basedir]\n[" + s.game.string() + "]\n[-game]\n[id1]\n[+map]\n[e1m1]\n"),
+            std::string::npos)
+      << test::FileText(s.record);
+  EXPECT_TRUE(s.h.dialogs.shown.empty());
+}
+
+TEST(CompilePanelView, ALeakStopsTheChainWithTheReasonMarkedAndThePanelInFront) {
+  CompileShown s("leak");
+  QTest::keyClick(Find(&s.window, "MapList"), Qt::Key_F7);
+  ASSERT_TRUE(RunUntil([&] { return !s.h.main().CompileRunning() && s.Output().contains("leaks"); }));
+  const std::string reason = "The map leaks: the compiler wrote e1m1.pts. Nothing was copied and no engine was started.\n";
+  EXPECT_NE(s.h.main().compileOutput.failing().find(reason), std::string::npos) << s.h.main().compileOutput.failing();
+  EXPECT_TRUE(s.Output().contains(QString::fromStdString(reason).trimmed()));
+  EXPECT_EQ(s.h.main().listView.listIndex(), kCompile);
+  EXPECT_TRUE(s.h.main().OptionBox[kCompile].visible());
+  EXPECT_FALSE(fs::exists(s.game / "id1/maps"));
+  EXPECT_EQ(test::FileText(s.record).find("vis"), std::string::npos);
+}
+
+TEST(CompilePanelView, StopEndsTheRunningStepAndClosingWhileItRunsAsks) {
+  CompileShown s;
+  s.h.main().listView.setListIndex(kCompile);
+  QTest::mouseClick(s.ButtonNamed("cmdCompile"), Qt::LeftButton);
+  ASSERT_TRUE(RunUntil([&] { return s.Output().contains("0..1..2.."); }));
+
+  s.h.dialogs.ExpectMessage("Yelto_fe", MsgResult::No, "A compile is running. Stop it and close the window?");
+  EXPECT_FALSE(s.window.close()) << "No keeps the window and the compile";
+  EXPECT_TRUE(s.h.main().CompileRunning());
+
+  QTest::mouseClick(s.ButtonNamed("cmdStop"), Qt::LeftButton);
+  ASSERT_TRUE(RunUntil([&] { return s.Output().contains("Stopped: vis was ended before it finished."); }))
+      << s.Output().toStdString();
+  EXPECT_FALSE(s.h.main().CompileRunning());
+  EXPECT_FALSE(fs::exists(s.game / "id1/maps"));
+}
+
+TEST(CompilePanelView, ShowsTheStepsWithMissingProgramsAndStoresEdits) {
+  CompileShown s;
+  fs::remove(s.bin / "light");
+  s.h.main().compileLoaded = false;
+  s.h.main().listView.setListIndex(kCompile);
+  auto* steps = Find<QListWidget>(&s.window, "StepList");
+  ASSERT_EQ(steps->count(), 3);
+  EXPECT_EQ(steps->item(0)->text(), "[x] qbsp: qbsp");
+  EXPECT_EQ(steps->item(2)->text(), "[x] light: light (missing)");
+
+  steps->setCurrentRow(2);
+  QTest::mouseClick(s.ButtonNamed("cmdStepUp"), Qt::LeftButton);
+  EXPECT_EQ(steps->item(1)->text(), "[x] light: light (missing)");
+  Find<QCheckBox>(&s.window, "StepOn")->click();
+  auto* arguments = Find<QLineEdit>(&s.window, "txtStepArguments");
+  arguments->clear();
+  QTest::keyClicks(arguments, "-extra ${BSP}");
+  EXPECT_EQ(steps->item(1)->text(), "[ ] light: light (missing)");
+
+  const auto stored = LoadCompileSettings(*s.h.store, "p0");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->gameDir, s.game.string());
+  ASSERT_EQ(stored->steps.size(), 3u);
+  EXPECT_EQ(stored->steps[1], (CompileStep{"light", false, "light", "-extra ${BSP}"}));
+  EXPECT_EQ(stored->steps[2].name, "vis");
+
+  for (const char* name : {"cmdCompile", "cmdCompilePlay", "cmdStop"})
+    EXPECT_FALSE(s.ButtonNamed(name)->accessibleName().isEmpty()) << name;
+  EXPECT_EQ(s.ButtonNamed("cmdCompilePlay")->accessibleName(), "Compile and play (F9)");
+}
+
+}  // namespace
+}  // namespace yfe
