@@ -20,7 +20,7 @@ prepare_home() {  # $1: folder, $2: "with-editor" or "without-editor", [$3: "max
   local home=$1
   mkdir -p "$home/config/Yelto_fe" "$home/data" "$home/dos/YELTO/MAPS" "$home/dos/QUAKE/ID1" "$home/dos/QUAKE/SRC"
   mkdir -p "$home/maps"
-  printf '{\r\n}\r\n' > "$home/dos/YELTO/MAPS/CASTLE.MAP"
+  castle_map > "$home/dos/YELTO/MAPS/CASTLE.MAP"
   printf '{\r\n}\r\n' > "$home/maps/a keep by the sea.map"
   if [ "$2" = with-editor ]; then printf MZ > "$home/dos/YELTO/YELTO.EXE"; fi
   printf '%s\r\n' "# Profile CFG for Yelto" "quake2 0" "use_vbe2 1" "class_dir c:/quake/src/*.*" "vid_mode 3" \
@@ -60,6 +60,29 @@ INI
   if [ "${3:-}" = maximised ]; then
     sed -i '/^\[Init\]/a Int_Maximized=1\nBrowser_Maximized=1' "$home/config/Yelto_fe/Yelto_fe.ini"
   fi
+}
+
+# A small map of a walled yard with a keep, a door and lights, so that the Launch panel shows
+# an outline; "sky4" is in no texture source, so its line names it.
+castle_map() {
+  python3 - <<'PY'
+def box(x1, y1, z1, x2, y2, z2, tex):
+    planes = [((x1, y1, z1), (x1, y1 + 1, z1), (x1, y1, z1 + 1)), ((x2, y1, z1), (x2, y1, z1 + 1), (x2, y1 + 1, z1)),
+              ((x1, y1, z1), (x1, y1, z1 + 1), (x1 + 1, y1, z1)), ((x1, y2, z1), (x1 + 1, y2, z1), (x1, y2, z1 + 1)),
+              ((x1, y1, z1), (x1 + 1, y1, z1), (x1, y1 + 1, z1)), ((x1, y1, z2), (x1, y1 + 1, z2), (x1 + 1, y1, z2))]
+    lines = ["{"] + [" ".join("( %d %d %d )" % p for p in plane) + f" {tex} 0 0 0 1 1" for plane in planes] + ["}"]
+    return "\r\n".join(lines)
+world = [box(0, 0, 0, 1024, 768, 16, "hint"), box(0, 0, 16, 1024, 32, 256, "skip"),
+         box(0, 736, 16, 1024, 768, 256, "skip"), box(0, 32, 16, 32, 736, 256, "skip"),
+         box(992, 32, 16, 1024, 320, 256, "skip"), box(992, 448, 16, 1024, 736, 256, "skip"),
+         box(576, 416, 16, 864, 704, 384, "origin"), box(0, 0, 256, 1024, 768, 272, "sky4")]
+door = box(1000, 320, 16, 1016, 448, 144, "skip")
+lights = [(256, 256, 128), (512, 128, 128), (720, 560, 400)]
+text = ['{', '"classname" "worldspawn"'] + world + ['}', '{', '"classname" "func_door"', '"angle" "90"', door, '}']
+text += ['{\r\n"classname" "light"\r\n"origin" "%d %d %d"\r\n}' % light for light in lights]
+text += ['{\r\n"classname" "info_player_start"\r\n"origin" "128 384 40"\r\n}']
+print("\r\n".join(text), end="\r\n")
+PY
 }
 
 # A WAD2 file of the test data's textures and, beside it, a palette made up here (no game's
@@ -142,8 +165,8 @@ if [ "$mode" = maximised ]; then
   "$program" & pid=$!
   main=$(window Yelto) || exit 1
   sleep 1.5
-  names=(profile video file-options interface other-settings dosbox launch)
-  for i in 0 1 2 3 4 5 6; do
+  names=(profile video file-options interface other-settings dosbox launch compile)
+  for i in 0 1 2 3 4 5 6 7; do
     panel "$i"
     shot "1$i-panel-${names[$i]}"
   done
@@ -170,14 +193,14 @@ sleep 1
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
 
-# The interactive window on its seven panels.
+# The interactive window on its eight panels.
 "$program" & pid=$!
 main=$(window Yelto) || exit 1
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 echo "$WIDTH" > "$work/default-width-${QT_SCALE_FACTOR:-1}"
-names=(profile video file-options interface other-settings dosbox launch)
-for i in 0 1 2 3 4 5 6; do
+names=(profile video file-options interface other-settings dosbox launch compile)
+for i in 0 1 2 3 4 5 6 7; do
   panel "$i"
   shot "1$i-panel-${names[$i]}"
 done
