@@ -144,6 +144,7 @@ floor, getline, summary, outline = (ms(n)[0] for n in ("Floor", "Getline", "Summ
 print(f"summary / bytes split in place {summary / floor:.1f}, / getline {summary / getline:.1f} (target 2);"
       f" outline {outline:.1f} ms (target 100 ms), / summary {outline / summary:.2f}")
 PY
+QT_QPA_PLATFORM=offscreen "$build"/bench_outline_draw "$data/bench.map"
 
 # The compile chain: F9 to the engine's start against a shell script, and the window's answer
 # while a step prints 100,000 lines.
