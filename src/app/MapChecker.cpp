@@ -125,8 +125,10 @@ int CheckMaps(const std::vector<std::string>& arguments, SettingsStore& store, E
     }
     const MapSummary& summary = read.summary;
     const std::vector<std::string> missing = MissingTextures(summary.textures, profiles.HeldFor(host));
-    out << map << ": " << summary.entities << " entities, " << summary.worldBrushes + summary.entityBrushes
-        << " brushes, Textures: " << summary.textures.size() << " used, " << missing.size() << " in no source\n";
+    const std::size_t brushes = summary.worldBrushes + summary.entityBrushes;
+    out << map << ": " << summary.entities << (summary.entities == 1 ? " entity, " : " entities, ") << brushes
+        << (brushes == 1 ? " brush" : " brushes") << ", Textures: " << summary.textures.size() << " used, "
+        << missing.size() << " in no source\n";
     for (const std::string& name : missing) out << name << '\n';
     if (!missing.empty() && code == 0) code = 1;
   }

@@ -46,7 +46,7 @@ printf '%s\r\n' "quake2 1" "wadfilename $data/wal/;$data/pak/quakespasm.pak" >"$
   brush e1u1/test E1U1/AlphaMask long_folder_name_test/long_texture_name_test e1u1/wndw1_2 test e1u1/test
   printf '}\n'
 } >"$maps/q2.map"
-expect_out 1 "$maps/q2.map: 1 entities, 1 brushes, Textures: 5 used, 2 in no source
+expect_out 1 "$maps/q2.map: 1 entity, 1 brush, Textures: 5 used, 2 in no source
 e1u1/wndw1_2
 test" "$program" --check-map "$maps/q2.map"
 [ ! -s "$work/err" ] || fail "a readable profile wrote to standard error: $(cat "$work/err")"
@@ -54,20 +54,20 @@ test" "$program" --check-map "$maps/q2.map"
 # Every texture held, a map of entities only, a DOS path, and a relative one: exit 0.
 { printf '{\n"classname" "worldspawn"\n'; brush hint hint skip skip origin origin; printf '}\n'; } >"$maps/held.map"
 printf '{\n"classname" "worldspawn"\n}\n' >"$maps/empty.map"
-(cd "$maps" && expect_out 0 "C:\\YELTO\\MAPS\\HELD.MAP: 1 entities, 1 brushes, Textures: 3 used, 0 in no source
-empty.map: 1 entities, 0 brushes, Textures: 0 used, 0 in no source" "$program" --check-map 'C:\YELTO\MAPS\HELD.MAP' empty.map)
+(cd "$maps" && expect_out 0 "C:\\YELTO\\MAPS\\HELD.MAP: 1 entity, 1 brush, Textures: 3 used, 0 in no source
+empty.map: 1 entity, 0 brushes, Textures: 0 used, 0 in no source" "$program" --check-map 'C:\YELTO\MAPS\HELD.MAP' empty.map)
 
 # A map that cannot be read stops nothing: the others are checked and the exit is 2.
 printf '{\n"classname" "worldspawn"\n{\n( 0 0 0 ) ( 1 0 0 )\n' >"$maps/broken.map"
-expect_out 2 "$maps/held.map: 1 entities, 1 brushes, Textures: 3 used, 0 in no source
-$maps/q2.map: 1 entities, 1 brushes, Textures: 5 used, 2 in no source
+expect_out 2 "$maps/held.map: 1 entity, 1 brush, Textures: 3 used, 0 in no source
+$maps/q2.map: 1 entity, 1 brush, Textures: 5 used, 2 in no source
 e1u1/wndw1_2
 test" "$program" --check-map "$maps/broken.map" "$maps/held.map" "$maps/missing.map" "$maps/q2.map"
 grep -q "cannot read the map $maps/broken.map: line 5: " "$work/err" || fail "broken map: $(cat "$work/err")"
 grep -q "cannot read the map $maps/missing.map: " "$work/err" || fail "missing map: $(cat "$work/err")"
 
 # The real maps, under the default profile.
-expect_out 1 "$data/maps/q1_cube.map: 2 entities, 1 brushes, Textures: 1 used, 1 in no source
+expect_out 1 "$data/maps/q1_cube.map: 2 entities, 1 brush, Textures: 1 used, 1 in no source
 orangestuff8" "$program" --check-map "$data/maps/q1_cube.map"
 expect 1 "$program" --check-map "$data/maps/E1M1-edited-ents.map"
 head -1 "$work/out" | grep -qx ".*E1M1-edited-ents.map: 370 entities, 1257 brushes, Textures: 70 used, 70 in no source" ||
@@ -79,5 +79,5 @@ for wrong in "--check-map" "--check-map --bogus $maps/held.map"; do
   grep -q '^usage: yelto_fe --check-map' "$work/err" || fail "$wrong: no usage"
 done
 cp "$maps/held.map" "$maps/-x.map"
-(cd "$maps" && expect_out 0 "-x.map: 1 entities, 1 brushes, Textures: 3 used, 0 in no source" "$program" --check-map -- -x.map)
+(cd "$maps" && expect_out 0 "-x.map: 1 entity, 1 brush, Textures: 3 used, 0 in no source" "$program" --check-map -- -x.map)
 echo "check-map: all checks passed"
