@@ -201,7 +201,9 @@ std::string MapInfoLine(const MapCheck& check) {
                      Counted(s.worldBrushes + s.entityBrushes, "brush", "brushes") + ". Textures: " +
                      std::to_string(s.textures.size()) + " used";
   if (s.textures.empty()) return line;
-  if (!check.sourcesRead) return line + ", not checked: no texture source could be read";
+  if (!check.sourcesRead)
+    return line + (check.unreadableSources.empty() ? ", not checked: the profile has no texture source"
+                                                   : ", not checked: no texture source could be read");
   if (check.missing.empty()) return line + ", all in the texture sources";
   return line + ", " + std::to_string(check.missing.size()) + " in no source: " + JoinNames(check.missing, kNamesOnLine);
 }

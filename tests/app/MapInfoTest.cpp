@@ -97,6 +97,8 @@ TEST(MapInfoLine, SaysWhatWasFoundAndWhatCouldNotBeChecked) {
   check.summary.worldBrushes = 5;
   check.summary.entityBrushes = 2;
   check.summary.textures = {"a", "b"};
+  EXPECT_EQ(MapInfoLine(check), "3 entities, 7 brushes. Textures: 2 used, not checked: the profile has no texture source");
+  check.unreadableSources = {"C:/GONE.WAD: no such file"};
   EXPECT_EQ(MapInfoLine(check), "3 entities, 7 brushes. Textures: 2 used, not checked: no texture source could be read");
   check.sourcesRead = true;
   check.missing = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
