@@ -1,13 +1,11 @@
 #include "mapfile/MapSummary.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
 #include <unordered_set>
 
+#include "mapfile/BoundedFile.h"
 #include "mapfile/MapParser.h"
 
 namespace yfe {
@@ -47,21 +45,9 @@ MapSummary SummariseMap(const MapContents& contents) {
 }
 
 MapFileRead ReadMapFile(const std::filesystem::path& file) {
-  const std::string name = file.string();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return {{}, Outcome::Failure(name, error.message())};
-  if (size > kMaxMapFileBytes)
-    return {{}, Outcome::Failure(name, "The file is larger than " + std::to_string(kMaxMapFileBytes >> 20) +
-                                           " MB, too large for a map.")};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {{}, Outcome::Failure(name, std::strerror(errno))};
   std::string text;
-  text.resize(static_cast<std::size_t>(size));
-  in.read(text.data(), static_cast<std::streamsize>(size));
-  // A file that shrank meanwhile is read as far as it goes.
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return {{}, Outcome::Failure(name, "The file could not be read.")};
+  if (Outcome read = ReadBoundedFile(file, kMaxMapFileBytes, "a map", text); !read) return {{}, std::move(read)};
+  const std::string name = file.string();
   MapParse parse = ParseMapText(text);
   if (!parse.ok()) return {{}, Outcome::Failure(name, parse.failure)};
   return {std::move(parse.contents), Outcome::Success()};

@@ -1,10 +1,9 @@
 #include "mapfile/PointFile.h"
 
+#include "mapfile/BoundedFile.h"
+
 #include <charconv>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,18 +41,16 @@ bool IsBlankLine(std::string_view line) {
 }  // namespace
 
 PointFileRead ReadPointFile(const std::filesystem::path& file) {
+  std::string text;
+  if (Outcome outcome = ReadBoundedFile(file, kMaxPointFileBytes, "a point file", text); !outcome)
+    return {{}, std::move(outcome)};
   const std::string name = file.string();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return {{}, Outcome::Failure(name, error.message())};
-  if (size > kMaxPointFileBytes)
-    return {{}, Outcome::Failure(name, "The file is larger than " + std::to_string(kMaxPointFileBytes >> 20) +
-                                           " MB, too large for a point file.")};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {{}, Outcome::Failure(name, std::strerror(errno))};
   PointFileRead read;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  std::string_view rest = text;
+  for (int number = 1; !rest.empty(); ++number) {
+    const std::size_t cut = rest.find('\n');
+    const std::string_view line = rest.substr(0, cut);
+    rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
     if (IsBlankLine(line)) continue;
     std::optional<MapPoint> point = PointOf(line);
     if (!point) {
@@ -65,7 +62,6 @@ PointFileRead ReadPointFile(const std::filesystem::path& file) {
     }
     read.points.push_back(*point);
   }
-  if (in.bad()) return {{}, Outcome::Failure(name, "The file could not be read.")};
   return read;
 }
 
