@@ -1,25 +1,26 @@
 #include "app/HeldTextures.h"
 
 #include "app/TextureNotices.h"
+#include "textures/TextureCatalog.h"
 
 namespace yfe {
 
-HeldTextures ListHeldTextures(DosDriveView& drives, const Environment& env, const std::string& game,
+HeldTextures ListHeldTextures(const DosDriveView& drives, const std::string& game,
                               const std::vector<std::string>& sources) {
   HeldTextures held;
-  std::string tempDir = env.TempDirectory() + "/";
   for (const std::string& source : sources) {
     if (!drives.Resolve(source)) {
       held.problems.push_back(source + ": no such file or folder");
       continue;
     }
-    TextureReading reading{drives, env, game, true, tempDir, {}, {}};
-    std::string wname = source;
-    RefreshResult listed = ListSourceTextures(reading, wname);
-    for (const TextureNotice& notice : listed.notices)
+    CatalogBuild build = BuildTextureCatalog(drives, game, source);
+    for (const TextureNotice& notice : build.notices)
       held.problems.push_back(source + ": " + TextureNoticeMessage(notice).text);
-    if (!listed.ok()) held.problems.push_back(source + ": " + listed.reason);
-    if (listed.names) held.names.insert(held.names.end(), listed.names->begin(), listed.names->end());
+    if (!build.problem.empty()) held.problems.push_back(source + ": " + build.problem);
+    if (build.catalog) {
+      std::vector<std::string> names = build.catalog->Names();
+      held.names.insert(held.names.end(), names.begin(), names.end());
+    }
   }
   return held;
 }

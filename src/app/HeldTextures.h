@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "common/DosDriveView.h"
-#include "common/SystemPorts.h"
-#include "textures/Textures.h"
 
 namespace yfe {
 
@@ -17,9 +15,10 @@ struct HeldTextures {
   std::vector<std::string> problems;
 };
 
-// Lists each source the way a click on it in the texture source list does, for `game` ("Quake"
-// or "Quake 2"), with the names handed over in memory.
-HeldTextures ListHeldTextures(DosDriveView& drives, const Environment& env, const std::string& game,
+// Lists each source as the texture browser does (the names by the default texture list's
+// rules), for `game` ("Quake" or "Quake 2"). Reads files only, so it may run away from the
+// window's thread.
+HeldTextures ListHeldTextures(const DosDriveView& drives, const std::string& game,
                               const std::vector<std::string>& sources);
 
 }  // namespace yfe

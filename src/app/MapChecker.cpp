@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/HeldTextures.h"
+#include "common/SystemPorts.h"
 #include "cfg/CfgFile.h"
 #include "common/Numbers.h"
 #include "common/TextProcs.h"
@@ -44,8 +45,8 @@ const char* GameName(const std::optional<int>& engine) {
 // What each profile's sources hold, read once however many maps use the profile.
 class ProfileTextures {
  public:
-  ProfileTextures(const SettingsStore& store, Environment& env, std::ostream& err)
-      : store_(store), env_(env), err_(err), drives_(LoadDriveTable(store, env.HomeDirectory())) {
+  ProfileTextures(const SettingsStore& store, const Environment& env, std::ostream& err)
+      : store_(store), err_(err), drives_(LoadDriveTable(store, env.HomeDirectory())) {
     editorDir_ = LoadFrontEndSettings(store).CommandLine;
     std::string program;
     SplitPath(editorDir_, program);
@@ -82,13 +83,12 @@ class ProfileTextures {
       return {};
     }
     const std::vector<std::string> sources = read.profile.wadFileNames.value_or(std::vector<std::string>{});
-    HeldTextures held = ListHeldTextures(drives_, env_, GameName(read.profile.gameEngine), sources);
+    HeldTextures held = ListHeldTextures(drives_, GameName(read.profile.gameEngine), sources);
     for (const std::string& problem : held.problems) err_ << "yelto_fe: texture source " << problem << '\n';
     return std::move(held.names);
   }
 
   const SettingsStore& store_;
-  Environment& env_;
   std::ostream& err_;
   DosDriveView drives_;
   std::string editorDir_;

@@ -6,13 +6,13 @@
 #include <mutex>
 #include <system_error>
 
+#include "app/HeldTextures.h"
 #include "common/TextProcs.h"
 #include "mapfile/MissingTextures.h"
 #include "mapfile/PointFile.h"
 #include "model/App.h"
 #include "settings/LaunchSettings.h"
 #include "settings/MapQuestions.h"
-#include "textures/TextureCatalog.h"
 
 namespace yfe {
 
@@ -27,8 +27,7 @@ struct MapInfoCache {
   };
   struct Names {
     Stamp stamp;
-    std::vector<std::string> names;
-    std::string problem;
+    HeldTextures held;
   };
   struct Reading {
     Stamp stamp;
@@ -109,11 +108,7 @@ MapInfoCache::Names ListSource(const MapCheckInputs& inputs, const std::string& 
     auto kept = cache->sources.find(key);
     if (kept != cache->sources.end() && kept->second.stamp == *stamp) return kept->second;
   }
-  MapInfoCache::Names listed;
-  CatalogBuild build = BuildTextureCatalog(inputs.drives, inputs.game, source);
-  if (build.catalog)
-    for (const auto& name : build.catalog->Names()) listed.names.push_back(name);
-  if (listed.names.empty()) listed.problem = build.problem.empty() ? "it holds no textures" : build.problem;
+  MapInfoCache::Names listed{{}, ListHeldTextures(inputs.drives, inputs.game, {source})};
   if (cache && stamp) {
     listed.stamp = *stamp;
     std::lock_guard lock(cache->mutex);
@@ -185,8 +180,9 @@ MapCheck CheckMap(const MapCheckInputs& inputs, const std::string& map, MapInfoC
   check.leak = LeakOf(*host);
   std::vector<std::string> held;
   for (const auto& source : inputs.sources) {
-    MapInfoCache::Names listed = ListSource(inputs, source, cache);
-    if (!listed.problem.empty()) check.unreadableSources.push_back(source + ": " + listed.problem);
+    HeldTextures listed = ListSource(inputs, source, cache).held;
+    if (listed.names.empty() && listed.problems.empty()) listed.problems.push_back(source + ": it holds no textures");
+    if (listed.names.empty()) check.unreadableSources.insert(check.unreadableSources.end(), listed.problems.begin(), listed.problems.end());
     else check.sourcesRead = true;
     held.insert(held.end(), listed.names.begin(), listed.names.end());
   }
