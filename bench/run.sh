@@ -54,41 +54,8 @@ echo "tree  peak memory: lister $((a / 1024)) MB, find $((b / 1024)) MB, differe
 
 "$build"/bench_combo
 
-# The window: start to the map of the main window against a bare Qt Widgets window of the same
-# title and size, under Xvfb, runs alternated; on a home with a stand-in editor, so that start-up
-# reads the store and a CFG file as a user's does.
-win=$data/window
-mkdir -p "$win/config/Yelto_fe" "$win/dos/YELTO"
-printf MZ >"$win/dos/YELTO/YELTO.EXE"
-printf '%s\r\n' "quake2 0" "vid_mode 3" "gamma .4" "texturename sky1" >"$win/dos/YELTO/Yelto.cfg"
-printf '%s\n' "[Drives]" "C=$win/dos" "[Init]" 'CommandLine=C:\\YELTO\\YELTO.EXE' "Int_X=1500" "Int_Y=1500" \
-  "[Profiles]" "Count=0" "Default=0" '0\DisplayName=Default' '0\CFGFile=Yelto' >"$win/config/Yelto_fe/Yelto_fe.ini"
-cat >"$data/window.sh" <<'SESSION'
-set -eu
-build=$1 fe=$2 runs=$3
-wait=$build/bench_mapwait bare=$build/bench_bare_window
-read -r _ width height < <("$wait" Yelto "$fe")
-for i in $(seq 3); do "$wait" Yelto "$fe" >/dev/null; "$wait" Yelto "$bare" Yelto "$width" "$height" >/dev/null; done
-for i in $(seq "$runs"); do
-  echo "window $("$wait" Yelto "$fe")"
-  echo "bare $("$wait" Yelto "$bare" Yelto "$width" "$height")"
-done
-SESSION
-mkdir -m 0700 "$win/runtime"
-HOME=$win XDG_CONFIG_HOME=$win/config XDG_DATA_HOME=$win/data XDG_RUNTIME_DIR=$win/runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
-  bash "$data/window.sh" "$build" "$(realpath "$fe")" 30 >"$data/window.txt"
-python3 - "$data/window.txt" <<'PY'
-import statistics, sys
-runs = {"window": [], "bare": []}
-size = ""
-for line in open(sys.argv[1]):
-    kind, ms, w, h = line.split()
-    runs[kind].append(float(ms))
-    size = f"{w}x{h}"
-a, b = statistics.median(runs["window"]), statistics.median(runs["bare"])
-print(f"window start to map ({size}, {len(runs['window'])} runs alternated): front end {a:.1f} ms,"
-      f" bare Qt window {b:.1f} ms, ratio {a / b:.2f}")
-PY
+# The window's start to its map against a bare Qt window.
+bash bench/window.sh "$build" 30
 
 echo "-- the texture browser on 32,767 textures of 64 x 64"
 "$build"/bench_browser "$data" 2>/dev/null
