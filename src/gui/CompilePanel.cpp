@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <algorithm>
 #include <deque>
+#include <string_view>
+#include <unordered_set>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -62,6 +64,7 @@ class OutputView : public QPlainTextEdit {
       pendingLines_ = 0;
       clear();
     };
+    Replay();
   }
   ~OutputView() override {
     log_.onAppend = nullptr;
@@ -69,6 +72,25 @@ class OutputView : public QPlainTextEdit {
   }
 
  private:
+  // Draws what the log holds from before the view was made (the panel is built when it first
+  // shows, and a compile may run before that), a line marked when it is one of the log's failing
+  // lines.
+  void Replay() {
+    const std::string& text = log_.text();
+    std::unordered_set<std::string_view> failing;
+    for (std::string_view rest = log_.failing(); !rest.empty();) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      failing.insert(rest.substr(0, end));
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+      const std::string_view line(text.data() + start, end - start);
+      log_.onAppend(line, failing.contains(line.substr(0, line.find('\n'))));
+      start = end;
+    }
+  }
+
   // Forgets the oldest pending pieces while the rest alone fill the output.
   void DropUnseen() {
     while (pending_.size() > 1) {
@@ -125,7 +147,7 @@ void WindowKey(QWidget* window, Qt::Key key, Button& button) {
 
 }  // namespace
 
-void BuildCompilePanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& layout) {
+void BuildCompilePanel(QWidget* panel, FrmMain& m, FormLayout& layout) {
   Labelled(panel, m.lblGameDir, MakeTextBox(panel, m.txtGameDir, layout), layout);
   Named(MakeButton(panel, m.cmdBrowseGameDir, layout), QStringLiteral("Choose the game folder"));
   Labelled(panel, m.lblMod, MakeTextBox(panel, m.txtMod, layout), layout);
@@ -147,6 +169,9 @@ void BuildCompilePanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& 
   auto* output = new OutputView(panel, m.compileOutput);
   BindWidget(output, m.txtCompileOutput, layout, kNoMeasure, [] {});
   Labelled(panel, m.lblCompileOutput, output, layout);
+}
+
+void BindCompileToWindow(QWidget* window, FrmMain& m) {
   WindowKey(window, Qt::Key_F9, m.cmdCompilePlay);
   WindowKey(window, Qt::Key_F7, m.cmdCompile);
 }

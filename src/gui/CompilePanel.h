@@ -8,7 +8,10 @@
 
 namespace yfe::gui {
 
-// Builds the Compile panel's widgets on `panel`; `window` takes F9 and F7 from any panel.
-void BuildCompilePanel(QWidget* panel, QWidget* window, FrmMain& main, FormLayout& layout);
+// Builds the Compile panel's widgets on `panel`; the output shows what the compile wrote before.
+void BuildCompilePanel(QWidget* panel, FrmMain& main, FormLayout& layout);
+
+// F9 and F7 on `window`, from any panel, also before the Compile panel is first built.
+void BindCompileToWindow(QWidget* window, FrmMain& main);
 
 }  // namespace yfe::gui

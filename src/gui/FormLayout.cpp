@@ -50,29 +50,45 @@ QSize NeededSize(QWidget* widget) {
 }
 
 void FormLayout::Add(QWidget* widget, const Control* control, yfe::Place place, int measure) {
-  items_.push_back({widget, control, place, measure, {}});
+  auto stretch = control ? stretches_.find(control) : stretches_.end();
+  items_.push_back({widget, control, place, measure, stretch != stretches_.end() ? stretch->second : Stretch{}});
 }
 
+double GrowthFor(QSize needed, const yfe::Place& place, int measure) {
+  const QRect room = TwipScale(1.0).rect(place);
+  double factor = 1.0;
+  if ((measure & kWidth) && room.width() > 0) factor = std::max(factor, double(needed.width()) / room.width());
+  if ((measure & kHeight) && room.height() > 0) factor = std::max(factor, double(needed.height()) / room.height());
+  return factor;
+}
+
+double RoundedFit(double factor) { return std::ceil(std::max(factor, 1.0) * 20.0 - 1e-9) / 20.0; }
+
 double FormLayout::FitFactor() const {
-  const TwipScale base(1.0);
   double factor = 1.0;
   for (const auto& item : items_) {
     if (!item.widget || item.measure == kNoMeasure) continue;
     yfe::Place place = item.control ? item.control->place() : item.place;
-    QSize needed = NeededSize(item.widget);
-    QRect room = base.rect(place);
-    if ((item.measure & kWidth) && room.width() > 0)
-      factor = std::max(factor, double(needed.width()) / room.width());
-    if ((item.measure & kHeight) && room.height() > 0)
-      factor = std::max(factor, double(needed.height()) / room.height());
+    factor = std::max(factor, GrowthFor(NeededSize(item.widget), place, item.measure));
   }
-  return std::ceil(factor * 20.0 - 1e-9) / 20.0;
+  return RoundedFit(factor);
+}
+
+std::vector<FormLayout::Measured> FormLayout::MeasuredWidgets() const {
+  std::vector<Measured> measured;
+  for (const auto& item : items_)
+    if (item.widget && item.measure != kNoMeasure) measured.push_back({item.control, item.widget, item.measure});
+  return measured;
 }
 
 void FormLayout::Apply(const TwipScale& scale) {
   scale_ = scale;
-  for (const auto& item : items_)
-    if (item.widget) Place(item.widget, item.control ? item.control->place() : item.place);
+  ApplyFrom(0);
+}
+
+void FormLayout::ApplyFrom(std::size_t count) {
+  for (std::size_t i = count; i < items_.size(); ++i)
+    if (const Item& item = items_[i]; item.widget) Place(item.widget, item.control ? item.control->place() : item.place);
 }
 
 QString PlainCaption(QString caption) {
@@ -112,6 +128,7 @@ const FormLayout::Item* FormLayout::RowOf(const QWidget* label, const yfe::Place
 }
 
 void FormLayout::SetStretch(const Control* control, Stretch stretch) {
+  stretches_[control] = stretch;
   for (auto& item : items_)
     if (item.control == control) item.stretch = stretch;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 #include "model/Controls.h"
@@ -27,8 +28,18 @@ class FormLayout {
   double FitFactor() const;
   // Takes a scale and places every widget by it.
   void Apply(const TwipScale& scale);
+  // Places the widgets added since the first `count` by the current scale and growth.
+  void ApplyFrom(std::size_t count);
+  std::size_t count() const { return items_.size(); }
+  struct Measured {
+    const Control* control;
+    QWidget* widget;
+    int measure;
+  };
+  // The measured widgets, in the order they were added.
+  std::vector<Measured> MeasuredWidgets() const;
   const TwipScale& scale() const { return scale_; }
-  // Gives the widgets of `control` a stretch (none by default).
+  // Gives the widgets of `control` a stretch (none by default), also those added later.
   void SetStretch(const Control* control, Stretch stretch);
   // Places every widget for a window grown by `extra` pixels beyond its default size.
   void Grow(QSize extra);
@@ -54,12 +65,17 @@ class FormLayout {
   const Item* RowOf(const QWidget* label, const yfe::Place& place) const;
   std::vector<Item> items_;
   std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> pairs_;
+  std::map<const Control*, Stretch> stretches_;
   TwipScale scale_{1.0};
   QSize extra_{0, 0};
 };
 
 // The size a widget needs to show its text whole, at its own font.
 QSize NeededSize(QWidget* widget);
+// The factor by which `place` must grow to hold `needed` in the sizes that `measure` names.
+double GrowthFor(QSize needed, const yfe::Place& place, int measure);
+// A factor as FitFactor gives it: at least 1, rounded up to the next 1/20.
+double RoundedFit(double factor);
 // A caption as words: without its mnemonic marker and its closing colon ("&Gamma:" -> "Gamma").
 QString PlainCaption(QString caption);
 

@@ -121,20 +121,18 @@ void BindTimer(QWidget* owner, Timer& timer) {
 
 }  // namespace
 
-void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& layout) {
+void BuildLaunchPanel(QWidget* panel, FrmMain& m, FormLayout& layout) {
   QListWidget* maps = MakeListBox(panel, m.MapList, layout);
   Labelled(panel, m.lblMapList, maps, layout);
   maps->installEventFilter(new MapListKeys(maps, m));
   AcceptFileDrops(maps, m.MapList);
-  AcceptFileDropsOn(window, m.MapList);
   for (Button* button : {&m.cmdAddMap, &m.cmdRemoveMap, &m.cmdMapUp, &m.cmdMapDown}) MakeButton(panel, *button, layout);
 
   MakeMapOutline(panel, m.picMapOutline, layout);
   Labelled(panel, m.lblMapInfo, MakeMapInfo(panel, m.txtMapInfo, layout), layout);
-  BindTimer(panel, m.tmrMapInfo);
 
   DropDownComboBox* recent = MakeComboBox(panel, m.RecentMaps, layout, false, kHeight);
-  recent->setPlaceholderText(QStringLiteral("Choose a map to add it"));
+  recent->setPlaceholderText(QString::fromUtf8(kRecentMapsPlaceholder));
   Labelled(panel, m.lblRecentMaps, recent, layout);
   GreyMissing(recent, m);
   WhileAlive(recent, m.RecentMaps, [recent, &m] { GreyMissing(recent, m); });
@@ -142,10 +140,13 @@ void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& m, FormLayout& l
   QPlainTextEdit* preview = MakePreview(panel, m.txtRunPreview, layout);
   Labelled(panel, m.lblRunPreview, preview, layout);
   MakeButton(panel, m.cmdCopyPreview, layout);
-  m.copyText = [](const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); };
-  BindTimer(panel, m.tmrRunPreview);
   MakeCheckBox(panel, m.KeepWindowOpen, layout);
-  BindTimer(panel, m.tmrRunWatch);
+}
+
+void BindLaunchToWindow(QWidget* window, FrmMain& m) {
+  AcceptFileDropsOn(window, m.MapList);
+  m.copyText = [](const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); };
+  for (Timer* timer : {&m.tmrMapInfo, &m.tmrRunPreview, &m.tmrRunWatch}) BindTimer(window, *timer);
 }
 
 void BuildDosBoxRunSettings(QWidget* panel, FrmMain& m, FormLayout& layout) {

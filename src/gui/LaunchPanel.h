@@ -8,8 +8,16 @@
 
 namespace yfe::gui {
 
-// Builds the Launch panel's widgets on `panel`; `window` takes .map files dropped onto it.
-void BuildLaunchPanel(QWidget* panel, QWidget* window, FrmMain& main, FormLayout& layout);
+// What the recent maps' list shows while no map is chosen.
+inline constexpr const char* kRecentMapsPlaceholder = "Choose a map to add it";
+
+// Builds the Launch panel's widgets on `panel`.
+void BuildLaunchPanel(QWidget* panel, FrmMain& main, FormLayout& layout);
+
+// What of the Launch panel's works from any panel, also before the panel is first built: .map
+// files dropped onto the window, the copy of the preview, and the timers of the preview, the
+// map line and the watch of a run.
+void BindLaunchToWindow(QWidget* window, FrmMain& main);
 
 // Builds the DOSBox panel's run settings on `panel`.
 void BuildDosBoxRunSettings(QWidget* panel, FrmMain& main, FormLayout& layout);

@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <tuple>
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "gui/FileDrop.h"
 #include "gui/LaunchPanel.h"
 #include "gui/MainWindowGrowth.h"
+#include "gui/PanelTexts.h"
 #include "gui/Pictures.h"
 #include "gui/PopupMenuView.h"
 #include "gui/SettingsListWidget.h"
@@ -30,14 +32,15 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   BuildProfileBar();
   Named(MakeListBox(this, m_.listView, layout_, kWidth), QStringLiteral("Categories"));
-  std::array<void (MainWindow::*)(QWidget*), std::tuple_size_v<decltype(m_.OptionBox)>> builders{
-      &MainWindow::BuildProfilePanel, &MainWindow::BuildVideoPanel, &MainWindow::BuildFilePanel,
-      &MainWindow::BuildInterfacePanel, &MainWindow::BuildOtherPanel, &MainWindow::BuildDosBoxPanel,
-      &MainWindow::BuildLaunchPanel, &MainWindow::BuildCompilePanel};
-  for (std::size_t i = 0; i < builders.size(); ++i) (this->*builders[i])(MakeFrame(this, m_.OptionBox[i], layout_));
-  MakeButton(this, m_.cmdAbout, layout_);
-  MakeButton(this, m_.cmdRun, layout_);
-  MakeButton(this, m_.cmdCancel, layout_);
+  for (std::size_t i = 0; i < kPanels; ++i) {
+    panels_[i] = MakeFrame(this, m_.OptionBox[i], layout_);
+    panels_[i]->installEventFilter(this);
+  }
+  BuildPanel(0);
+  BindLaunchToWindow(this, m_);
+  BindCompileToWindow(this, m_);
+  buttons_ = {MakeButton(this, m_.cmdAbout, layout_), MakeButton(this, m_.cmdRun, layout_),
+              MakeButton(this, m_.cmdCancel, layout_)};
   BuildTimer();
   SetMainWindowStretches(layout_, m_);
   FitToFont();
@@ -149,8 +152,56 @@ void MainWindow::BuildDosBoxPanel(QWidget* panel) {
   BuildDosBoxRunSettings(panel, m_, layout_);
 }
 
-void MainWindow::BuildLaunchPanel(QWidget* panel) { gui::BuildLaunchPanel(panel, this, m_, layout_); }
-void MainWindow::BuildCompilePanel(QWidget* panel) { gui::BuildCompilePanel(panel, this, m_, layout_); }
+void MainWindow::BuildLaunchPanel(QWidget* panel) { gui::BuildLaunchPanel(panel, m_, layout_); }
+void MainWindow::BuildCompilePanel(QWidget* panel) { gui::BuildCompilePanel(panel, m_, layout_); }
+
+void MainWindow::BuildPanel(std::size_t index) {
+  if (built_[index]) return;
+  built_[index] = true;
+  panels_[index]->removeEventFilter(this);
+  static constexpr std::array<void (MainWindow::*)(QWidget*), kPanels> kBuilders{
+      &MainWindow::BuildProfilePanel, &MainWindow::BuildVideoPanel,  &MainWindow::BuildFilePanel,
+      &MainWindow::BuildInterfacePanel, &MainWindow::BuildOtherPanel, &MainWindow::BuildDosBoxPanel,
+      &MainWindow::BuildLaunchPanel,  &MainWindow::BuildCompilePanel};
+  const std::size_t before = layout_.count();
+  (this->*kBuilders[index])(panels_[index]);
+  layout_.ApplyFrom(before);
+  if (buttons_.front()) KeepButtonsLastInTabOrder();
+}
+
+void MainWindow::BuildPanels() {
+  for (std::size_t i = 0; i < kPanels; ++i) BuildPanel(i);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show)
+    for (std::size_t i = 0; i < kPanels; ++i)
+      if (watched == panels_[i]) BuildPanel(i);
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::KeepButtonsLastInTabOrder() {
+  // The last widget of the chain that takes the focus (Qt orders only those).
+  QWidget* last = nullptr;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if (w->focusPolicy() != Qt::NoFocus && std::find(buttons_.begin(), buttons_.end(), w) == buttons_.end()) last = w;
+  if (!last) return;
+  for (QWidget* button : buttons_) {
+    setTabOrder(last, button);
+    last = button;
+  }
+}
+
+double MainWindow::FitFactor() {
+  double factor = layout_.FitFactor();
+  TextMeasurer measurer(this);
+  for (std::size_t i = 0; i < kPanels; ++i) {
+    if (built_[i]) continue;
+    for (const PanelText& text : PanelTexts(m_, i))
+      factor = std::max(factor, GrowthFor(measurer.Needed(text), text.control->place(), text.measure));
+  }
+  return RoundedFit(factor);
+}
 
 void MainWindow::BuildTimer() {
   timer1_.setObjectName(Q(m_.Timer1.name()));
@@ -166,7 +217,7 @@ void MainWindow::BuildTimer() {
 }
 
 void MainWindow::FitToFont() {
-  TwipScale scale(layout_.FitFactor());
+  TwipScale scale(FitFactor());
   layout_.Apply(scale);
   profiles_->setPictures([](QSize size, qreal ratio) { return ProfileButtonPicture(false, size, ratio); },
                          [](QSize size, qreal ratio) { return ProfileButtonPicture(true, size, ratio); });

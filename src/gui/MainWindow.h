@@ -1,8 +1,10 @@
-// The view of frmMain: the profile bar, the category list, the five option panels and the
-// buttons, each widget a mirror of its model control.
+// The view of frmMain: the profile bar, the category list, the categories' panels (each built the
+// first time it shows) and the buttons, each widget a mirror of its model control.
 #pragma once
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <tuple>
 
 #include "model/App.h"
 #include "gui/FormLayout.h"
@@ -21,6 +23,10 @@ class MainWindow : public QWidget {
   explicit MainWindow(App& app);
   const TwipScale& scale() const { return layout_.scale(); }
   QTimer& timer1() { return timer1_; }
+  // Builds the panels of every category now; each is otherwise built the first time it shows
+  // (the Profile panel, which start-up shows first, with the window).
+  void BuildPanels();
+  const FormLayout& layout() const { return layout_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -30,8 +36,16 @@ class MainWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static constexpr std::size_t kPanels = std::tuple_size_v<decltype(FrmMain::OptionBox)>;
+  void BuildPanel(std::size_t index);
+  // The scale's factor: what the built widgets need, and the texts of the panels not built yet.
+  double FitFactor();
+  // Puts About, Run and Cancel after every other widget in the tab order, as when all the panels
+  // were built with the window.
+  void KeepButtonsLastInTabOrder();
   void BuildProfileBar();
   void BuildProfilePanel(QWidget* panel);
   void BuildVideoPanel(QWidget* panel);
@@ -54,6 +68,9 @@ class MainWindow : public QWidget {
   FrmMain& m_;
   FormLayout layout_;
   QTimer timer1_;
+  std::array<QWidget*, kPanels> panels_{};
+  std::array<bool, kPanels> built_{};
+  std::array<QWidget*, 3> buttons_{};
   PictureButton* profiles_ = nullptr;
   SettingsListWidget* otherSettings_ = nullptr;
   QPoint placedAt_{-1, -1};

@@ -18,6 +18,7 @@
 #include "platform/SystemPorts.h"
 #include "settings/DriveSettings.h"
 #include "window/Display.h"
+#include "window/FontWarmUp.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int yfe_window_main(const char* program, int mapCount, const char* const* maps) 
   QGuiApplication::setDesktopFileName("yelto_fe");
   std::optional<QApplication> application;
   {
+    FontWarmUp fonts;
     DisplayGuard guard;
     application.emplace(count, arguments);
   }

@@ -40,6 +40,8 @@ struct Views {
   gui::EditSettingView editSetting{main, h.app->frmEditSetting};
   gui::AboutView about{main, h.app->frmAbout};
   gui::DirSelectView picker{main, h.app->frmDirSelect};
+  // Every panel, as each is once the user has shown it.
+  Views() { gui.mainWindow().BuildPanels(); }
 };
 
 QString NameOf(QWidget* widget) {

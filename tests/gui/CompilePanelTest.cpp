@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,7 +62,7 @@ struct CompileShown {
   MainWindow window{*h.app};
   fs::path map;
 
-  explicit CompileShown(const std::string& mode = "") : mode_("STANDIN_MODE", mode) {
+  explicit CompileShown(const std::string& mode = "", bool buildPanels = true) : mode_("STANDIN_MODE", mode) {
     for (const char* name : {"qbsp", "vis", "light", "quakespasm"})
       fs::permissions(h.home.Write(std::string("bin/") + name, kStandIn), fs::perms::owner_all);
     h.home.Write("quake/id1/pak0.pak", "PACK");
@@ -78,6 +79,7 @@ struct CompileShown {
     m.txtGameDir.setText(game.string());
     m.listView.setListIndex(kLaunch);
     m.Show();
+    if (buildPanels) window.BuildPanels();  // the output is read while another panel shows
     QApplication::setActiveWindow(&window);
     h.state().SettingsChanged = 0;
   }
@@ -115,6 +117,16 @@ TEST(CompilePanelView, F9CompilesTheSelectedMapFromAnyPanelShowsTheOutputAsItCom
   EXPECT_TRUE(s.h.dialogs.shown.empty());
 }
 
+// The output's lines, the marked ones starred.
+QStringList MarkedLines(QPlainTextEdit* output) {
+  QStringList lines;
+  for (QTextBlock line = output->document()->begin(); line.isValid(); line = line.next()) {
+    const bool marked = line.begin() != line.end() && line.begin().fragment().charFormat().foreground().color() == Qt::red;
+    lines << (marked ? "* " : "  ") + line.text();
+  }
+  return lines;
+}
+
 TEST(CompilePanelView, ALeakStopsTheChainWithTheReasonMarkedAndThePanelInFront) {
   CompileShown s("leak");
   QTest::keyClick(Find(&s.window, "MapList"), Qt::Key_F7);
@@ -122,10 +134,31 @@ TEST(CompilePanelView, ALeakStopsTheChainWithTheReasonMarkedAndThePanelInFront) 
   const std::string reason = "The map leaks: the compiler wrote e1m1.pts. Nothing was copied and no engine was started.\n";
   EXPECT_NE(s.h.main().compileOutput.failing().find(reason), std::string::npos) << s.h.main().compileOutput.failing();
   EXPECT_TRUE(s.Output().contains(QString::fromStdString(reason).trimmed()));
+  EXPECT_TRUE(MarkedLines(Find<QPlainTextEdit>(&s.window, "txtCompileOutput")).contains("* " + QString::fromStdString(reason).trimmed()));
   EXPECT_EQ(s.h.main().listView.listIndex(), kCompile);
   EXPECT_TRUE(s.h.main().OptionBox[kCompile].visible());
   EXPECT_FALSE(fs::exists(s.game / "id1/maps"));
   EXPECT_EQ(test::FileText(s.record).find("vis"), std::string::npos);
+}
+
+TEST(CompilePanelView, APanelFirstShownAfterTheCompileShowsItsOutputAsOneShownThroughout) {
+  CompileShown built("leak"), later("leak", false);
+  for (CompileShown* s : {&built, &later}) {
+    QApplication::setActiveWindow(&s->window);  // F7 is a key of the active window
+    QTest::keyClick(Find(&s->window, "MapList"), Qt::Key_F7);
+    ASSERT_TRUE(RunUntil([&] { return !s->h.main().CompileRunning(); }));
+  }
+  EXPECT_TRUE(later.h.main().OptionBox[kCompile].visible()) << "the leak brought the panel to the front";
+  auto lines = [&](CompileShown& s) {
+    RunUntil([&] { return s.Output().contains("leaks"); });
+    // The two homes' folders differ (and the PATH is the later one's for both).
+    return MarkedLines(Find<QPlainTextEdit>(&s.window, "txtCompileOutput"))
+        .join('\n')
+        .replace(QString::fromStdString(built.h.home.path().string()), "HOME")
+        .replace(QString::fromStdString(later.h.home.path().string()), "HOME")
+        .toStdString();
+  };
+  EXPECT_EQ(lines(later), lines(built));
 }
 
 TEST(CompilePanelView, StopEndsTheRunningStepAndClosingWhileItRunsAsks) {

@@ -225,6 +225,7 @@ TEST(Keyboard, DeleteAndEnterInTheDriveListRemoveAndChangeTheSelectedDrive) {
   h.dialogs.ExpectFolder((h.home.path() / "e").string());
   gui::QtDialogs unused(h.drives);  // the views only: the answers are scripted
   gui::Gui views(*h.app, unused);
+  views.mainWindow().BuildPanels();
   ShowDriveTable(*h.app);
   auto* tree = Find<QTreeWidget>(&views.mainWindow(), "DriveList");
   h.main().DriveList.setSelected(1);

@@ -172,6 +172,7 @@ TEST(LaunchPanelView, TheMapLineAndOutlineFollowTheSelectedMap) {
 // that no other control of the panel (or the window's buttons) uses.
 TEST(LaunchPanelView, NewControlsHaveAccessibleNamesAndTheirOwnMnemonics) {
   Shown s;
+  s.window.BuildPanels();
   for (int panel : {kLaunch, kDosBox}) {
     std::set<QChar> letters;
     auto take = [&](const QString& text, const QString& name) {

@@ -151,6 +151,7 @@ TEST(ProfileViews, TheProfileNameIsBoldAfterASwitchAndRegularWhileItsListIsDown)
   QTest::keyClick(view, Qt::Key_Return);
   EXPECT_EQ(combo->currentText(), "Green");
   EXPECT_TRUE(combo->font().bold());
+  p.window().BuildPanels();
   EXPECT_EQ(Find<QLineEdit>(&p.window(), "txtGamma")->text(), ".4") << "Green is loaded";
 }
 
