@@ -174,9 +174,10 @@ void WireCompilePanel(App& app) {
   m.cmdCompile.onClick = [&app] { CompileMap(app, false); };
   m.cmdCompilePlay.onClick = [&app] { CompileMap(app, true); };
   m.cmdStop.onClick = [&app] { StopCompile(app); };
+  // Loaded for a panel that shows: not while start-up fills a window not yet shown.
   const auto reload = [&app, &m] {
     ForgetCompilePanel(app);
-    if (m.OptionBox[kCompilePanel].visible()) LoadCompilePanel(app);
+    if (m.visible() && m.OptionBox[kCompilePanel].visible()) LoadCompilePanel(app);
   };
   for (ListBox* list : {&m.listView, &m.ProfileName, &m.GameEngine})
     list->onClick = [reload, earlier = list->onClick] {

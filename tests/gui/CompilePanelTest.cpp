@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
+#include "app/CompilePanel.h"
 #include "gui/MainWindow.h"
 #include "platform/QtStepProcesses.h"
 #include "settings/CompileStore.h"
@@ -75,10 +76,14 @@ struct CompileShown {
     m.MapList.AddItem("C:\\MAPS\\A.MAP");
     m.MapList.AddItem(map.string());
     m.MapList.setListIndex(1);
-    m.listView.setListIndex(kCompile);
-    m.txtGameDir.setText(game.string());
     m.listView.setListIndex(kLaunch);
     m.Show();
+    // The game folder as the user gives it on the Compile panel; without the panel's widgets
+    // when the panels are left to be built as they show.
+    if (buildPanels) m.listView.setListIndex(kCompile);
+    else LoadCompilePanel(*h.app);
+    m.txtGameDir.setText(game.string());
+    m.listView.setListIndex(kLaunch);
     if (buildPanels) window.BuildPanels();  // the output is read while another panel shows
     QApplication::setActiveWindow(&window);
     h.state().SettingsChanged = 0;
@@ -143,6 +148,7 @@ TEST(CompilePanelView, ALeakStopsTheChainWithTheReasonMarkedAndThePanelInFront) 
 
 TEST(CompilePanelView, APanelFirstShownAfterTheCompileShowsItsOutputAsOneShownThroughout) {
   CompileShown built("leak"), later("leak", false);
+  EXPECT_EQ(later.window.findChild<QWidget*>("txtCompileOutput"), nullptr) << "the panel has not shown yet";
   for (CompileShown* s : {&built, &later}) {
     QApplication::setActiveWindow(&s->window);  // F7 is a key of the active window
     QTest::keyClick(Find(&s->window, "MapList"), Qt::Key_F7);
