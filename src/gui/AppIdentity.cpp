@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <string>
 
-#include "gui/Pictures.h"
 #include "launch/DesktopEntry.h"
 
 namespace yfe::gui {
 
-void SetApplicationIdentity() {
-  QApplication::setWindowIcon(AppIcon());
+void SetApplicationIdentity(const QIcon& icon) {
+  QApplication::setWindowIcon(icon);
   // Qt wants the entry's name without ".desktop".
   std::string entry = kDesktopFileName;
   const std::string suffix = ".desktop";

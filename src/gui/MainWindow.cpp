@@ -26,8 +26,7 @@ namespace yfe::gui {
 MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) {
   setObjectName(Q(m_.name()));
   setWindowTitle(Q(m_.caption));
-  // The icon start-up gave the application, when it has: drawing it again would cost start time.
-  setWindowIcon(QApplication::windowIcon().isNull() ? AppIcon() : QApplication::windowIcon());
+  // Its icon is the application's, which start-up sets before the window first shows.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   BuildProfileBar();

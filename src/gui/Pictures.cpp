@@ -40,17 +40,26 @@ void DrawIcon(QPainter& p, int n) {
 }
 }  // namespace
 
-QIcon AppIcon() {
-  QIcon icon;
+std::vector<QImage> AppIconImages() {
+  std::vector<QImage> images;
   for (int n : {16, 24, 32, 48, 64, 128}) {
-    QPixmap pixmap = Blank(QSize(n, n));
-    QPainter p(&pixmap);
+    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     DrawIcon(p, n);
     p.end();
-    icon.addPixmap(pixmap);
+    images.push_back(std::move(image));
   }
+  return images;
+}
+
+QIcon AppIcon(const std::vector<QImage>& images) {
+  QIcon icon;
+  for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
+
+QIcon AppIcon() { return AppIcon(AppIconImages()); }
 
 QPixmap ProfileButtonImage(int index, QSize size, qreal ratio) {
   QPixmap pixmap = Blank(size, ratio);

@@ -36,6 +36,10 @@ void SplashView::Follow(bool paintNow) {
   bool shown = model_.visible() && modals_.empty();
   if (shown == isVisible()) return;
   if (!shown) return hide();
+  // No task bar shows the splash: it carries the smallest of the application icon's pictures
+  // only, which the window system takes much faster than all of them.
+  const QIcon icon = QApplication::windowIcon();
+  if (!testAttribute(Qt::WA_WState_Created) && !icon.isNull()) setWindowIcon(QIcon(icon.pixmap(16)));
   show();
   if (paintNow) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 
 #include "model/App.h"
 #include "app/Startup.h"
 #include "gui/AppIdentity.h"
 #include "gui/Gui.h"
+#include "gui/Pictures.h"
 #include "platform/BackgroundAssociation.h"
 #include "platform/FreedesktopAssociation.h"
 #include "platform/QtSettingsStore.h"
@@ -24,7 +26,9 @@ namespace {
 
 int RunFrontEnd(QApplication& application, std::vector<std::string> maps) {
   using namespace yfe;
-  gui::SetApplicationIdentity();
+  // The icon is drawn on a thread of its own while the windows are built; a window takes it
+  // when it first shows.
+  auto icon = std::async(std::launch::async, gui::AppIconImages);
   QtSettingsStore store;
   DosDriveView drives(LoadDriveTable(store, QDir::homePath().toStdString()));
   gui::QtDialogs dialogs(drives);
@@ -39,6 +43,7 @@ int RunFrontEnd(QApplication& application, std::vector<std::string> maps) {
   App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
   app.frmMain.stepProcesses = &compileSteps;
   gui::Gui views(app, dialogs);
+  gui::SetApplicationIdentity(gui::AppIcon(icon.get()));
   if (RunStartup(app) == StartupOutcome::Ended || !app.frmMain.visible()) return 0;
   return application.exec();
 }

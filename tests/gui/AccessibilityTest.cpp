@@ -260,7 +260,7 @@ TEST(Pictures, AreDrawnForTheScreensDevicePixels) {
 }
 
 TEST(Desktop, TheWindowsBelongToTheFrontEndsDesktopEntry) {
-  gui::SetApplicationIdentity();
+  gui::SetApplicationIdentity(gui::AppIcon());
   EXPECT_EQ(QGuiApplication::desktopFileName(), "yelto_fe");
   EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
