@@ -26,6 +26,11 @@ PanelText DropDown(ListBox& list, int measure, const char* placeholder = nullptr
 }
 PanelText EditableDropDown(ListBox& list, int measure) { return {&list, Shown::EditableDropDown, measure}; }
 
+QSize ButtonNeeds(QAbstractButton* button, const QString& caption) {
+  button->setText(caption);
+  return NeededSize(button);
+}
+
 }  // namespace
 
 std::vector<PanelText> PanelTexts(FrmMain& m, std::size_t panel) {
@@ -110,14 +115,11 @@ QSize TextMeasurer::Needed(const PanelText& text) {
       return NeededSize(label);
     }
     case Shown::CheckBox:
-      Make(checkBox_)->setText(caption);
-      return NeededSize(checkBox_.get());
+      return ButtonNeeds(Make(checkBox_), caption);
     case Shown::OptionButton:
-      Make(optionButton_)->setText(caption);
-      return NeededSize(optionButton_.get());
+      return ButtonNeeds(Make(optionButton_), caption);
     case Shown::Button:
-      Make(button_)->setText(caption);
-      return NeededSize(button_.get());
+      return ButtonNeeds(Make(button_), caption);
     case Shown::Frame:
       Make(frame_)->setTitle(caption);
       return NeededSize(frame_.get());
