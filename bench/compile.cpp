@@ -112,9 +112,9 @@ int main(int argc, char** argv) {
   app.frmMain.stepProcesses = &steps;
   gui::MainWindow window(app);
   app.frmMain.MapList.AddItem(b.map.toStdString());
+  app.frmMain.Show();
   app.frmMain.listView.setListIndex(7);
   app.frmMain.txtGameDir.setText(b.game.toStdString());
-  window.show();
 
   std::vector<double> windowTimes, shellTimes;
   WindowChain(app);  // warm-up
