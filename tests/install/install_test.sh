@@ -12,9 +12,9 @@ program=$root/usr/bin/yelto_fe
 [ -x "$program" ] || fail "no program in bin"
 private=$(dirname "$(find "$root/usr/lib" -name libyelto_fe_window.so)")
 case $private in "$root"/usr/lib*/yelto_fe) ;; *) fail "the window library is not in a private folder: $private" ;; esac
-for library in libyelto_fe.so libyfe_common.so libyfe_app.so libyfe_gui.so; do
-  [ -f "$private/$library" ] || fail "$library is not in $private"
-done
+[ -f "$private/libyelto_fe.so" ] || fail "the companion library is not in $private"
+# The window library holds the floors: none of them is installed on its own.
+[ -z "$(find "$root/usr/lib" -name 'libyfe_*')" ] || fail "a floor's library is installed: $(find "$root/usr/lib" -name 'libyfe_*')"
 [ -z "$(find "$root/usr/lib" -maxdepth 2 -name '*.so' ! -path "$private/*")" ] || fail "a library outside the private folder"
 
 expect 0 "$program" --version
