@@ -36,20 +36,21 @@ QSize ButtonNeeds(QAbstractButton* button, const QString& caption) {
 std::vector<PanelText> PanelTexts(FrmMain& m, std::size_t panel) {
   switch (panel) {
     case 1:  // Video
-      return {Text(m.UseVBE),     DropDown(m.vid_mode, kBoth), Text(m.Label3),         Text(m.txtGamma), Text(m.Label4),
-              Text(m.LoadDriver), Text(m.txtDriver),           Text(m.cmdBrowseDriver)};
+      return {Text(m.UseVBE), DropDown(m.vid_mode, kBoth), Text(m.Label3),    Text(m.txtGamma),
+              Text(m.Label4), Text(m.LoadDriver),          Text(m.txtDriver), Text(m.cmdBrowseDriver)};
     case 2:  // File Options
-      return {Text(m.txtCommandline),     Text(m.Label7),          Text(m.cmdBrowseCmdline),  Text(m.AssociateFiles),
-              Text(m.UseMap2),            Text(m.CreateBackups),   Text(m.txtBackupExtension), Text(m.Label16),
-              Text(m.BackupIncrement),    Text(m.txtBackupLocation), Text(m.Label14),          Text(m.cmdBrowseBackups),
+      return {Text(m.txtCommandline),     Text(m.Label7),  Text(m.cmdBrowseCmdline),
+              Text(m.AssociateFiles),     Text(m.UseMap2), Text(m.CreateBackups),
+              Text(m.txtBackupExtension), Text(m.Label16), Text(m.BackupIncrement),
+              Text(m.txtBackupLocation),  Text(m.Label14), Text(m.cmdBrowseBackups),
               Text(m.BrushLock)};
     case 3:  // Interface
-      return {Option(m.SortTexName),    Option(m.SortTexWidth),    Text(m.txtGridSnapSize), Text(m.lblGridSnapSize),
-              Text(m.txtAngleSnapSize), Text(m.lblAngleSnapSize),  Text(m.txtPanSpeed),     Text(m.lblPanSpeed),
-              Text(m.txtDepthClip),     Text(m.lblDepthClip),      Text(m.txtTurnFrames),   Text(m.lblTurnFrames),
-              FrameTitle(m.Frame3),           Text(m.txtSensitivity_X),  Text(m.lblSensitivityX), Text(m.txtSensitivity_Y),
-              Text(m.lblSensitivityY),  Text(m.FlipMouse),         FrameTitle(m.Frame2),          Option(m.popmenu0),
-              Option(m.popmenu1),       Option(m.popmenu2),        Text(m.txtMenuLimit),    Text(m.lblMenuLimit)};
+      return {Option(m.SortTexName),    Option(m.SortTexWidth),   Text(m.txtGridSnapSize), Text(m.lblGridSnapSize),
+              Text(m.txtAngleSnapSize), Text(m.lblAngleSnapSize), Text(m.txtPanSpeed),     Text(m.lblPanSpeed),
+              Text(m.txtDepthClip),     Text(m.lblDepthClip),     Text(m.txtTurnFrames),   Text(m.lblTurnFrames),
+              FrameTitle(m.Frame3),     Text(m.txtSensitivity_X), Text(m.lblSensitivityX), Text(m.txtSensitivity_Y),
+              Text(m.lblSensitivityY),  Text(m.FlipMouse),        FrameTitle(m.Frame2),    Option(m.popmenu0),
+              Option(m.popmenu1),       Option(m.popmenu2),       Text(m.txtMenuLimit),    Text(m.lblMenuLimit)};
     case 4:  // Other Settings: a table, whose texts scroll
       return {};
     case 5:  // DOSBox
@@ -75,16 +76,41 @@ std::vector<PanelText> PanelTexts(FrmMain& m, std::size_t panel) {
               Text(m.DosBoxCaptureMouse),
               Text(m.DosBoxWindowFromVideoMode)};
     case 6:  // Launch
-      return {Text(m.lblMapList),     Text(m.cmdAddMap),     Text(m.cmdRemoveMap),   Text(m.cmdMapUp),
-              Text(m.cmdMapDown),     Text(m.lblMapInfo),    DropDown(m.RecentMaps, kHeight, kRecentMapsPlaceholder), Text(m.lblRecentMaps),
-              Text(m.lblRunPreview),  Text(m.cmdCopyPreview), Text(m.KeepWindowOpen)};
+      return {Text(m.lblMapList),
+              Text(m.cmdAddMap),
+              Text(m.cmdRemoveMap),
+              Text(m.cmdMapUp),
+              Text(m.cmdMapDown),
+              Text(m.lblMapInfo),
+              DropDown(m.RecentMaps, kHeight, kRecentMapsPlaceholder),
+              Text(m.lblRecentMaps),
+              Text(m.lblRunPreview),
+              Text(m.cmdCopyPreview),
+              Text(m.KeepWindowOpen)};
     case 7:  // Compile
-      return {Text(m.txtGameDir),       Text(m.lblGameDir),         Text(m.cmdBrowseGameDir),   Text(m.txtMod),
-              Text(m.lblMod),           Text(m.lblSteps),           Text(m.cmdStepUp),          Text(m.cmdStepDown),
-              Text(m.StepOn),           Text(m.txtStepProgram),     Text(m.lblStepProgram),     Text(m.cmdBrowseStepProgram),
-              Text(m.txtStepArguments), Text(m.lblStepArguments),   Text(m.txtEngine),          Text(m.lblEngine),
-              Text(m.cmdBrowseEngine),  Text(m.txtEngineArguments), Text(m.lblEngineArguments), Text(m.cmdCompile),
-              Text(m.cmdCompilePlay),   Text(m.cmdStop),            Text(m.lblCompileOutput)};
+      return {Text(m.txtGameDir),
+              Text(m.lblGameDir),
+              Text(m.cmdBrowseGameDir),
+              Text(m.txtMod),
+              Text(m.lblMod),
+              Text(m.lblSteps),
+              Text(m.cmdStepUp),
+              Text(m.cmdStepDown),
+              Text(m.StepOn),
+              Text(m.txtStepProgram),
+              Text(m.lblStepProgram),
+              Text(m.cmdBrowseStepProgram),
+              Text(m.txtStepArguments),
+              Text(m.lblStepArguments),
+              Text(m.txtEngine),
+              Text(m.lblEngine),
+              Text(m.cmdBrowseEngine),
+              Text(m.txtEngineArguments),
+              Text(m.lblEngineArguments),
+              Text(m.cmdCompile),
+              Text(m.cmdCompilePlay),
+              Text(m.cmdStop),
+              Text(m.lblCompileOutput)};
     default:
       return {};
   }
