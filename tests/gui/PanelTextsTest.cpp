@@ -85,7 +85,7 @@ TEST(Panels, APanelIsBuiltWhenItFirstShowsAtItsPlacesAndInTheTabOrderOfOneBuiltW
     w->window.resize(w->window.size() + QSize(90, 60));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->window.layout().extra() != QSize(0, 0); }));
   }
-  for (int panel : {2, 3, 6, 7}) {
+  for (int panel : {2, 3, 6, 7, 1, 5, 4}) {
     for (Window* w : {&lazy, &atOnce}) w->h.main().listView.setListIndex(panel);
     EXPECT_EQ(lazy.TabWalk().join('\n').toStdString(), atOnce.TabWalk().join('\n').toStdString()) << "panel " << panel;
   }
