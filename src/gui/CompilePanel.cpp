@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <deque>
 #include <string_view>
-#include <unordered_set>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -72,23 +71,10 @@ class OutputView : public QPlainTextEdit {
   }
 
  private:
-  // Draws what the log holds from before the view was made (the panel is built when it first
-  // shows, and a compile may run before that), a line marked when it is one of the log's failing
-  // lines.
+  // Draws what the log holds from before the view was made: the panel is built when it first
+  // shows, and a compile may run before that.
   void Replay() {
-    const std::string& text = log_.text();
-    std::unordered_set<std::string_view> failing;
-    for (std::string_view rest = log_.failing(); !rest.empty();) {
-      const std::size_t end = std::min(rest.find('\n'), rest.size());
-      failing.insert(rest.substr(0, end));
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    for (std::size_t start = 0; start < text.size();) {
-      const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
-      const std::string_view line(text.data() + start, end - start);
-      log_.onAppend(line, failing.contains(line.substr(0, line.find('\n'))));
-      start = end;
-    }
+    log_.ForEachRun([this](std::string_view text, bool failing) { log_.onAppend(text, failing); });
   }
 
   // Forgets the oldest pending pieces while the rest alone fill the output.

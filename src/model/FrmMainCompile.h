@@ -2,6 +2,7 @@
 // profile's game, the engine, the buttons that compile and play, and the output of a run. Its
 // reactions are connected in app/Wiring.cpp.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,9 +28,13 @@ class OutputLog {
   const std::string& text() const { return text_; }
   // The marked lines, the last kLimit bytes of them.
   const std::string& failing() const { return failing_; }
+  // Hands text() to `piece` as it came: in runs of the pieces that were failing or not, so that a
+  // view made later draws and marks it as one that watched throughout.
+  void ForEachRun(const std::function<void(std::string_view text, bool failing)>& piece) const;
 
  private:
   std::string text_, failing_;
+  std::deque<std::pair<std::size_t, bool>> runs_;  // the lengths of text()'s runs, in order
   std::string line_;  // the start of the line that the next piece continues
 };
 

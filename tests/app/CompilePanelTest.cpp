@@ -121,9 +121,23 @@ TEST(OutputLog, MarksTheWholeLineThatAFailingPieceEnds) {
   EXPECT_EQ(log.text(), "ok\nWARNING: error in sky\n0..1..");
   EXPECT_EQ(log.failing(), "WARNING: error in sky\n");
   EXPECT_EQ(shown.size(), 3u);
+  std::vector<std::pair<std::string, bool>> runs;
+  log.ForEachRun([&](std::string_view text, bool failing) { runs.emplace_back(text, failing); });
+  EXPECT_EQ(runs, shown) << "handed again as they came";
   log.Clear();
   log.Append("leak\n", true);
   EXPECT_EQ(log.failing(), "leak\n");
+}
+
+TEST(OutputLog, KeepsTheRunsOfTheTailItKeeps) {
+  OutputLog log;
+  log.Append(std::string(OutputLog::kLimit - 10, 'a'), false);
+  log.Append("bad\n", true);
+  log.Append(std::string(20, 'c'), false);  // drops the first 14 bytes
+  std::vector<std::pair<std::size_t, bool>> runs;
+  log.ForEachRun([&](std::string_view text, bool failing) { runs.emplace_back(text.size(), failing); });
+  EXPECT_EQ(runs, (std::vector<std::pair<std::size_t, bool>>{{OutputLog::kLimit - 24, false}, {4, true}, {20, false}}));
+  EXPECT_EQ(log.text().size(), OutputLog::kLimit);
 }
 
 }  // namespace
