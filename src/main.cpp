@@ -31,15 +31,22 @@ void* LoadWindowLibrary(const std::string& programPath) {
   return dlopen(YFE_WINDOW_LIBRARY, RTLD_NOW | RTLD_LOCAL);
 }
 
-int RunWindow(const std::vector<std::string>& maps, const char* programName) {
+// An entry of the window library, or null after saying why it cannot be loaded.
+template <class Entry>
+Entry LoadEntry(const char* name) {
   yfe::ProcessEnvironment env;
   void* library = LoadWindowLibrary(env.ProgramPath());
-  auto windowMain = library ? reinterpret_cast<YfeWindowMain>(dlsym(library, YFE_WINDOW_MAIN)) : nullptr;
-  if (!windowMain) {
+  auto entry = library ? reinterpret_cast<Entry>(dlsym(library, name)) : nullptr;
+  if (!entry) {
     const char* reason = dlerror();
     std::cerr << "yelto_fe: cannot load the window library " YFE_WINDOW_LIBRARY ": " << (reason ? reason : "") << '\n';
-    return 1;
   }
+  return entry;
+}
+
+int RunWindow(const std::vector<std::string>& maps, const char* programName) {
+  auto windowMain = LoadEntry<YfeWindowMain>(YFE_WINDOW_MAIN);
+  if (!windowMain) return 1;
   std::vector<const char*> paths;
   for (const auto& map : maps) paths.push_back(map.c_str());
   return windowMain(programName, static_cast<int>(paths.size()), paths.data());
@@ -47,14 +54,8 @@ int RunWindow(const std::vector<std::string>& maps, const char* programName) {
 
 // The compile runs in the window library too, for Qt's processes, but opens no window.
 int RunCompile(const std::string& map, bool play, const char* programName) {
-  yfe::ProcessEnvironment env;
-  void* library = LoadWindowLibrary(env.ProgramPath());
-  auto compileMain = library ? reinterpret_cast<YfeCompileMain>(dlsym(library, YFE_COMPILE_MAIN)) : nullptr;
-  if (!compileMain) {
-    const char* reason = dlerror();
-    std::cerr << "yelto_fe: cannot load the window library " YFE_WINDOW_LIBRARY ": " << (reason ? reason : "") << '\n';
-    return 1;
-  }
+  auto compileMain = LoadEntry<YfeCompileMain>(YFE_COMPILE_MAIN);
+  if (!compileMain) return 1;
   return compileMain(programName, map.c_str(), play ? 1 : 0);
 }
 
