@@ -20,4 +20,18 @@ void WhenModalOpens(std::function<void(QWidget*)> act) {
   timer->start(10);
 }
 
+void ShowAsStartUpLeavesIt(Harness& h, int category) {
+  auto& m = h.main();
+  m.SetGeometry(2625, 870, 6540, 4725);
+  for (auto& box : m.OptionBox) box.setPlace({1530, 480, 4845, 3285});
+  m.listView.setListIndex(category);
+  m.Show();
+  h.state().SettingsChanged = 0;
+}
+
+void CloseWithoutQuestion(Harness& h) {
+  h.state().SettingsChanged = 0;
+  if (h.main().visible()) h.main().Close();
+}
+
 }  // namespace yfe::test

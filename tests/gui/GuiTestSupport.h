@@ -5,10 +5,18 @@
 #include <QWidget>
 #include <functional>
 
+#include "support/TestSupport.h"
+
 namespace yfe::test {
 
 // Runs `act` on the next modal window that opens while the caller's gesture runs.
 void WhenModalOpens(std::function<void(QWidget*)> act);
+
+// Leaves the main window's model as start-up does: placed, the panels stacked, category
+// `category` showing, nothing changed.
+void ShowAsStartUpLeavesIt(Harness& h, int category);
+// Closes the main window without the question about unsaved settings.
+void CloseWithoutQuestion(Harness& h);
 
 template <class W = QWidget>
 W* Find(QWidget* root, const char* name) {

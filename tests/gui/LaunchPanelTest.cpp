@@ -38,17 +38,9 @@ struct Shown {
   MainWindow window{*h.app};
   Shown() {
     h.PlaceEditorAndTwoMaps();
-    auto& m = h.main();
-    m.SetGeometry(2625, 870, 6540, 4725);
-    for (auto& box : m.OptionBox) box.setPlace({1530, 480, 4845, 3285});
-    m.listView.setListIndex(kLaunch);
-    m.Show();
-    h.state().SettingsChanged = 0;
+    test::ShowAsStartUpLeavesIt(h, kLaunch);
   }
-  ~Shown() {
-    h.state().SettingsChanged = 0;
-    if (h.main().visible()) h.main().Close();
-  }
+  ~Shown() { test::CloseWithoutQuestion(h); }
   QWidget* Panel(int index) { return Find(&window, QString("OptionBox(%1)").arg(index).toLatin1().constData()); }
 };
 

@@ -27,18 +27,10 @@ struct Shown {
   Harness h;
   MainWindow window{*h.app};
   Shown() {
-    auto& m = h.main();
-    m.SetGeometry(2625, 870, 6540, 4725);
-    for (auto& box : m.OptionBox) box.setPlace({1530, 480, 4845, 3285});
-    m.listView.setListIndex(0);
-    m.Show();
+    test::ShowAsStartUpLeavesIt(h, 0);
     h.state().ScreenHeight = 11520;
-    h.state().SettingsChanged = 0;
   }
-  ~Shown() {
-    h.state().SettingsChanged = 0;
-    if (h.main().visible()) h.main().Close();
-  }
+  ~Shown() { test::CloseWithoutQuestion(h); }
 };
 
 // Every named widget's enabled state and value, to compare two windows.

@@ -50,17 +50,9 @@ struct Window {
   MainWindow window{*h.app};
   explicit Window(bool atOnce) {
     if (atOnce) window.BuildPanels();
-    auto& m = h.main();
-    m.SetGeometry(2625, 870, 6540, 4725);
-    for (auto& box : m.OptionBox) box.setPlace({1530, 480, 4845, 3285});
-    m.listView.setListIndex(0);
-    m.Show();
-    h.state().SettingsChanged = 0;
+    test::ShowAsStartUpLeavesIt(h, 0);
   }
-  ~Window() {
-    h.state().SettingsChanged = 0;
-    if (h.main().visible()) h.main().Close();
-  }
+  ~Window() { test::CloseWithoutQuestion(h); }
   // The named widgets that Tab reaches from the category list, in order, with their places.
   QStringList TabWalk() {
     QStringList walk;
