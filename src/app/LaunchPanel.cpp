@@ -17,8 +17,6 @@ namespace yfe {
 
 namespace {
 
-constexpr std::size_t kLaunchPanel = 6;
-
 bool IsMapName(const std::string& path) {
   return path.size() >= 4 && EqualsNoCase(std::string_view(path).substr(path.size() - 4), ".map");
 }

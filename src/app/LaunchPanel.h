@@ -1,11 +1,15 @@
 // The Launch panel: the list of maps that Run opens, the recent maps and the preview of the run.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace yfe {
 
 class App;
+
+// The Launch panel's index among the categories.
+inline constexpr std::size_t kLaunchPanel = 6;
 
 // Fills the list and the recent maps from the store.
 void LoadLaunchPanel(App& app);

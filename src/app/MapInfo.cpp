@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/HeldTextures.h"
+#include "app/LaunchPanel.h"
 #include "common/TextProcs.h"
 #include "mapfile/MissingTextures.h"
 #include "mapfile/PointFile.h"
@@ -42,7 +43,6 @@ struct MapInfoCache {
 
 namespace {
 
-constexpr std::size_t kLaunchPanel = 6;
 // The names on the one line; the tooltip lists them all.
 constexpr std::size_t kNamesOnLine = 8;
 constexpr std::size_t kNamesInQuestion = 20;
