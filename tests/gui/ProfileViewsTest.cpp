@@ -124,7 +124,7 @@ TEST(ProfileViews, EscAndTheCloseBoxInTheNewProfileDialogChangeNothing) {
       auto* name = Find<QLineEdit>(dialog, "NewProfileName");
       EXPECT_EQ(name->text(), "New Profile") << how << ": the dialog starts afresh";
       EXPECT_EQ(name->selectedText(), "New Profile") << how;
-      EXPECT_TRUE(name->hasFocus()) << how << ": typing goes to the name";
+      EXPECT_EQ(dialog->focusWidget(), name) << how << ": typing goes to the name";
       EXPECT_FALSE(Find<QCheckBox>(dialog, "SetDefaultProfile")->isChecked()) << how;
       QTest::keyClicks(name, "Gone");
       Tick(dialog, "SetDefaultProfile");
