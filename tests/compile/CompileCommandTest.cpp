@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "settings/CompileStore.h"
+#include "support/ReplayingTools.h"
 #include "support/TestSupport.h"
 
 namespace yfe {
@@ -92,6 +93,16 @@ struct CompileCommandFixture : ::testing::Test {
     return lines;
   }
 
+  // Replaces the stand-ins of the steps with replays of real runs, in the order qbsp, vis, light.
+  void PlaceReplays(const std::vector<std::string>& recordings) {
+    const char* names[] = {"qbsp", "vis", "light"};
+    for (std::size_t i = 0; i < recordings.size(); ++i) {
+      test::Replay replay = test::RealRun(recordings[i]);
+      replay.record = record;
+      test::PlaceReplayingTool(bin, names[i], replay);
+    }
+  }
+
   void StoreSettings(const std::function<void(CompileSettings&)>& change) {
     CompileSettings settings;
     settings.gameDir = game.string();
@@ -142,6 +153,22 @@ TEST_F(CompileCommandFixture, ExitsWithTheFailingStepsStatusAndCopiesNothing) {
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "vis"), 0) << c.mode;
     EXPECT_FALSE(fs::exists(game / "id1/maps")) << c.mode;
   }
+}
+
+TEST_F(CompileCommandFixture, ReplaysOfRealCompilersCopyWhatTheyWroteOrStopAtTheirFailure) {
+  const fs::path maps = game / "id1/maps";
+  PlaceReplays({"qbsp-alpha8-sealed", "vis-alpha8", "light-alpha8"});
+  Result run = Compile(Arguments({}));
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(test::FileText(maps / "É1M1 ünd.bsp"), test::FileText(test::CompileTestdata("box.bsp")));
+  EXPECT_EQ(test::FileText(maps / "É1M1 ünd.lit").substr(0, 4), "QLIT");
+
+  fs::remove_all(maps);
+  PlaceReplays({"qbsp-0.18.1-sealed", "vis-0.18.1", "light-0.18.1"});
+  run = Compile(Arguments({}));
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_NE(run.out.find("no backend available"), std::string::npos) << run.out;
+  EXPECT_FALSE(fs::exists(maps));
 }
 
 TEST_F(CompileCommandFixture, StopsBeforeAnythingRunsOnABadGameFolderOrProgram) {
