@@ -25,6 +25,11 @@ void CompileChain::Start(CompilePlan plan) {
   next_ = 0;
   running_ = true;
   stopping_ = false;
+  // Two compiles of one map would write one .bsp at once, and the first would copy it torn.
+  if (!processes_.ClaimMap(plan_.map)) {
+    Finish({kFailedStatus, false, "This map is being compiled by another copy: " + NameOf(plan_.map) + "."});
+    return;
+  }
   NextStep();
 }
 
@@ -124,6 +129,7 @@ void CompileChain::CopyAndPlay() {
 void CompileChain::Finish(End end) {
   running_ = false;
   stopping_ = false;
+  processes_.ReleaseMap();
   if (!end.reason.empty()) {
     const bool nothingDone = !end.stopped;
     Say(end.reason + (nothingDone ? " Nothing was copied and no engine was started." : ""), Kind::Failing);

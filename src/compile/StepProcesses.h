@@ -27,6 +27,14 @@ class StepProcesses {
   virtual void Stop() = 0;
   // Starts the command on its own, not waited for.
   virtual Outcome StartDetached(const PlannedCommand& command) = 0;
+  // Takes, without waiting, the mark that one compile of the map `map` is going on, held until
+  // ReleaseMap; false when another process holds it. A mark that cannot be made is no refusal:
+  // the compile's own steps then tell what is wrong with the folder.
+  virtual bool ClaimMap(const std::string& map) {
+    (void)map;
+    return true;
+  }
+  virtual void ReleaseMap() {}
 };
 
 }  // namespace yfe

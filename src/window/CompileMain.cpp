@@ -17,6 +17,7 @@ int yfe_compile_main(const char* program, const char* map, int play) {
   yfe::ProcessEnvironment env;
   yfe::StoreFileReader store(yfe::StoreFilePath(env.ConfigHome(), env.HomeDirectory()));
   yfe::QtStepProcesses processes;
+  yfe::QtStepProcesses::EndStepsOnSignals();
   yfe::CompileCommand command(processes, std::cout, std::cerr);
   int status = 0;
   command.ended = [&status, &application](int ended) {

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include <signal.h>
+
 #include "settings/CompileStore.h"
 #include "support/ReplayingTools.h"
 #include "support/TestSupport.h"
@@ -32,6 +34,9 @@ case "$name" in
       leakfile) : > "${1%.map}.lin"; exit 0;;
       fail) echo "ERROR: bad brush"; exit 3;;
       big) head -c 10485760 /dev/zero | tr '\0' 'x' | fold -w 99;;
+      hang) sleep 300 & echo $! >> "$STANDIN_PIDS"; echo $$ >> "$STANDIN_PIDS"
+            sleep 300 & p=$!; echo $p >> "$STANDIN_PIDS"; wait $p;;
+      leftover) sleep 300 & echo $! >> "$STANDIN_PIDS";;
     esac
     printf 'BSP' > "${1%.map}.bsp";;
   vis) printf '0..1..2..'; sleep 0.1; echo '3';;
@@ -39,6 +44,30 @@ case "$name" in
 esac
 exit 0
 )";
+
+// Whether `pid` is a process that has not ended (a zombie has).
+bool Alive(pid_t pid) {
+  const std::string stat = test::FileText("/proc/" + std::to_string(pid) + "/stat");
+  const auto close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+template <typename Done>
+bool PollUntil(std::chrono::milliseconds limit, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 struct Result {
   int status = -1;
@@ -49,6 +78,7 @@ struct CompileCommandFixture : ::testing::Test {
   test::Harness h;
   fs::path bin = h.home.path() / "bin";
   fs::path record = h.home.path() / "record.txt";
+  fs::path pids = h.home.path() / "pids.txt";
   fs::path game = h.home.path() / "quake one";
   fs::path map = h.home.path() / "quake one/id1/src/my maps/É1M1 ünd.map";
 
@@ -63,27 +93,44 @@ struct CompileCommandFixture : ::testing::Test {
 
   Result Compile(const QStringList& arguments, const std::string& mode = "") {
     QProcess process;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", QString::fromStdString(h.home.path().string()));
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString((h.home.path() / "config").string()));
-    env.insert("PATH", QString::fromStdString(bin.string()) + ":/usr/bin:/bin");
-    env.insert("STANDIN_RECORD", QString::fromStdString(record.string()));
-    env.insert("STANDIN_MODE", QString::fromStdString(mode));
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QString::fromStdString(h.home.path().string()));
+    Prepare(process, mode);
     process.start(YFE_PROGRAM, arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
   }
 
+  void Prepare(QProcess& process, const std::string& mode) {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", QString::fromStdString(h.home.path().string()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((h.home.path() / "config").string()));
+    env.insert("PATH", QString::fromStdString(bin.string()) + ":/usr/bin:/bin");
+    env.insert("STANDIN_RECORD", QString::fromStdString(record.string()));
+    env.insert("STANDIN_MODE", QString::fromStdString(mode));
+    env.insert("STANDIN_PIDS", QString::fromStdString(pids.string()));
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QString::fromStdString(h.home.path().string()));
+  }
+
+  // The processes the stand-ins recorded as they started them.
+  std::vector<pid_t> StandInPids() {
+    std::vector<pid_t> found;
+    std::istringstream text(fs::exists(pids) ? test::FileText(pids) : "");
+    for (pid_t pid; text >> pid;) found.push_back(pid);
+    return found;
+  }
+
   QStringList Arguments(std::initializer_list<const char*> before) {
     QStringList arguments{"--compile"};
     for (const char* argument : before) arguments << argument;
     return arguments << QString::fromStdString(map.string());
+  }
+
+  ~CompileCommandFixture() override {
+    for (pid_t pid : StandInPids()) ::kill(pid, SIGKILL);
   }
 
   Lines Recorded() {
@@ -212,6 +259,57 @@ TEST_F(CompileCommandFixture, RefusesAWrongCommandLine) {
     EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
     EXPECT_NE(run.err.find("usage: yelto_fe"), std::string::npos);
   }
+}
+
+// A terminal closed, Ctrl+C, `timeout`: the compile's steps run in groups of their own, and go
+// with the program all the same, children and all; the program then ends by the signal.
+TEST_F(CompileCommandFixture, ASignalToTheCompileEndsEveryStepAndItsChildren) {
+  StoreSettings([](CompileSettings&) {});
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    fs::remove(pids);
+    QProcess process;
+    Prepare(process, "hang");
+    process.start(YFE_PROGRAM, Arguments({}));
+    ASSERT_TRUE(PollUntil(std::chrono::seconds(30), [&] { return StandInPids().size() >= 3; })) << signal;
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    ASSERT_TRUE(process.waitForFinished(30000)) << signal;
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << signal;
+    for (pid_t pid : StandInPids())
+      EXPECT_TRUE(PollUntil(std::chrono::seconds(10), [pid] { return !Alive(pid); })) << signal << ": " << pid;
+  }
+}
+
+// A step that exits well but leaves a child behind: the child goes with the step.
+TEST_F(CompileCommandFixture, WhatAStepLeavesBehindEndsWithIt) {
+  StoreSettings([](CompileSettings&) {});
+  const Result run = Compile(Arguments({}), "leftover");
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  ASSERT_EQ(StandInPids().size(), 1u);
+  const pid_t child = StandInPids().front();
+  EXPECT_TRUE(PollUntil(std::chrono::seconds(10), [child] { return !Alive(child); }));
+}
+
+// Two copies compiling one map: the second is refused at once while the first runs, and once
+// the first has gone (even killed), the map compiles again.
+TEST_F(CompileCommandFixture, OneCompileOfAMapAtATime) {
+  StoreSettings([](CompileSettings&) {});
+  QProcess first;
+  Prepare(first, "hang");
+  first.start(YFE_PROGRAM, Arguments({}));
+  ASSERT_TRUE(PollUntil(std::chrono::seconds(30), [&] { return StandInPids().size() >= 3; }));
+  const Result second = Compile(Arguments({"--play"}));
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.err, "yelto_fe: This map is being compiled by another copy: É1M1 ünd.map. Nothing was copied and "
+                        "no engine was started.\n");
+  const Lines recorded = Recorded();
+  EXPECT_EQ(std::count(recorded.begin(), recorded.end(), "qbsp"), 1) << "the second ran no step";
+
+  ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+  ASSERT_TRUE(first.waitForFinished(30000));
+  const Result again = Compile(Arguments({}));
+  EXPECT_EQ(again.status, 0) << again.out << again.err;
+  EXPECT_EQ(NamesIn(map.parent_path()), (std::vector<std::string>{"É1M1 ünd.bsp", "É1M1 ünd.map"}))
+      << "the mark is gone with the compile";
 }
 
 }  // namespace
