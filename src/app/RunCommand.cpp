@@ -1,6 +1,7 @@
 #include "app/RunCommand.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "app/LaunchPanel.h"
@@ -153,21 +154,28 @@ void TellRunFailure(App& app, const RunOutcome& outcome, const RunPlan& plan) {
   }
 }
 
-// Asks what the plan raises, saves the profile and starts the plan; then remembers its maps.
-int Launch(App& app, const RunPlan& plan, const std::vector<std::string>& maps) {
-  if (!GoOnDespiteSettingsPaths(app, plan.unopenablePaths)) return -1;
-  if (!GoOnDespiteMissingTextures(app, maps)) return -1;
-  if (!GoOnDespiteLength(app, plan.editorLine)) return -1;
-  if (SaveProfile(app) != 0) return -1;
+// Asks what the plan raises and saves the profile; false when the launch stops here.
+bool ReadyToLaunch(App& app, const RunPlan& plan, const std::vector<std::string>& maps) {
+  if (!GoOnDespiteSettingsPaths(app, plan.unopenablePaths)) return false;
+  if (!GoOnDespiteMissingTextures(app, maps)) return false;
+  if (!GoOnDespiteLength(app, plan.editorLine)) return false;
+  if (SaveProfile(app) != 0) return false;
   if (app.frmMain.CreateBackups.value() == 1) app.state.BackupDir = plan.backups.folder;
-  RunPorts ports{app.drives(), app.ports.launcher, app.ports.waiter,
-                 [&app](const std::vector<std::string>& failures) { return GoOnDespiteBackups(app, failures); },
-                 [&app](std::string& folder) {
-                   Outcome made = FindTempDir(app.ports.env, app.state.TempDir);
-                   folder = app.state.TempDir;
-                   return made;
-                 }};
-  RunOutcome outcome = StartRun(plan, ports);
+  return true;
+}
+
+RunPorts RunPortsOf(App& app) {
+  return {app.drives(), app.ports.launcher, app.ports.waiter,
+          [&app](const std::vector<std::string>& failures) { return GoOnDespiteBackups(app, failures); },
+          [&app](std::string& folder) {
+            Outcome made = FindTempDir(app.ports.env, app.state.TempDir);
+            folder = app.state.TempDir;
+            return made;
+          }};
+}
+
+// After the start: tells the user why it failed, or remembers the run and its maps.
+int Launched(App& app, const RunOutcome& outcome, const RunPlan& plan, const std::vector<std::string>& maps) {
   if (!outcome.ok()) {
     TellRunFailure(app, outcome, plan);
     return -1;
@@ -175,6 +183,37 @@ int Launch(App& app, const RunPlan& plan, const std::vector<std::string>& maps) 
   app.frmMain.watchedRunFolder = outcome.folder;
   RememberLaunchedMaps(app, maps);
   return 0;
+}
+
+// Asks what the plan raises, saves the profile and starts the plan; then remembers its maps.
+int Launch(App& app, const RunPlan& plan, const std::vector<std::string>& maps) {
+  if (!ReadyToLaunch(app, plan, maps)) return -1;
+  return Launched(app, StartRun(plan, RunPortsOf(app)), plan, maps);
+}
+
+// Launch for the window: the wait before the start and the watch of DOSBox run on a thread of
+// their own, and `then` gets Launch's result on the window's thread, from tmrRunStart. Run is
+// greyed meanwhile.
+void LaunchFromWindow(App& app, const RunPlan& plan, const std::vector<std::string>& maps,
+                      std::function<void(int)> then) {
+  if (!ReadyToLaunch(app, plan, maps)) return;
+  std::string parent;
+  RunOutcome prepared = PrepareRun(plan, RunPortsOf(app), parent);
+  if (!prepared.ok()) {
+    TellRunFailure(app, prepared, plan);
+    return;
+  }
+  FrmMain& m = app.frmMain;
+  m.cmdRun.setEnabled(false);
+  m.runStartJob.Start([&app, plan, maps, parent, then = std::move(then), &files = app.drives(),
+                       &launcher = app.ports.launcher, &waiter = app.ports.waiter]() -> BackgroundJob::Done {
+    RunOutcome outcome = StartPreparedRun(plan, parent, files, launcher, waiter);
+    return [&app, outcome = std::move(outcome), plan, maps, then] {
+      app.frmMain.cmdRun.setEnabled(true);
+      then(Launched(app, outcome, plan, maps));
+    };
+  });
+  m.tmrRunStart.setEnabled(true);
 }
 
 }  // namespace
@@ -201,6 +240,7 @@ int LaunchYelto(App& app) {
 // Everything is saved, the editor started and the window closed, from one plan. A save or a
 // launch that failed has told the user why and leaves the window open.
 void RunYelto(App& app) {
+  if (app.frmMain.runStartJob.pending()) return;  // the last Run is still starting
   const auto maps = RunMaps(app);
   // Settings the store could not keep have been reported; the editor still starts, and the
   // closing query then asks to save them again instead of closing them away.
@@ -209,14 +249,23 @@ void RunYelto(App& app) {
   if (!plan || !WriteBatchOrTell(app, plan->batch)) return;
   if (SaveCFGFile(app) != 0) return;
   if (SaveProfile(app) != 0) return;
-  if (Launch(app, *plan, maps) != 0) return;
-  if (!stored) app.state.SettingsChanged = 1;
-  // Asked to stay, the window waits with Run greyed until that DOSBox ends.
-  if (app.frmMain.KeepWindowOpen.value() == 1) {
-    WatchRun(app);
-    return;
-  }
-  app.frmMain.Close();
+  const bool keepOpen = app.frmMain.KeepWindowOpen.value() == 1;
+  LaunchFromWindow(app, *plan, maps, [&app, stored, keepOpen](int launched) {
+    if (launched != 0) return;
+    if (!stored) app.state.SettingsChanged = 1;
+    // Asked to stay, the window waits with Run greyed until that DOSBox ends.
+    if (keepOpen) {
+      WatchRun(app);
+      return;
+    }
+    app.frmMain.Close();
+  });
+}
+
+void FinishRunStart(App& app) {
+  FrmMain& m = app.frmMain;
+  m.runStartJob.Finish();
+  if (!m.runStartJob.pending()) m.tmrRunStart.setEnabled(false);
 }
 
 }  // namespace yfe

@@ -20,7 +20,12 @@ class App;
 
 // The Run command: stores the front end's settings, writes the batch file, Yelto.cfg and the
 // profile's CFG file, launches with the maps of the Launch panel's list (the command line's when
-// the list is empty) and closes the main window.
+// the list is empty) and closes the main window. The start of DOSBox and its watch run in the
+// background (Run greyed meanwhile); what follows them comes with FinishRunStart.
 void RunYelto(App& app);
+
+// The tick of tmrRunStart: once the started run has been watched, tells why it failed or goes
+// on as Run does (closes the window, or watches the run).
+void FinishRunStart(App& app);
 
 }  // namespace yfe

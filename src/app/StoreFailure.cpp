@@ -6,6 +6,8 @@
 namespace yfe {
 
 bool ReportStoreFailure(App& app) {
+  const std::string notice = app.store().TakeNotice();
+  if (!notice.empty()) app.dialogs().MessageBox(notice, "Yelto_fe", MsgIcon::Warning, MsgButtons::OK);
   Outcome failure = app.store().TakeFailure();
   if (failure) return false;
   app.state.SettingsChanged = 1;

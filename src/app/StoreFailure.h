@@ -6,8 +6,9 @@ namespace yfe {
 
 class App;
 
-// When a write of the store failed since the last call, says what could not be saved and where,
-// and keeps SettingsChanged at 1 so that the closing query asks again. True when it reported.
+// Says first what the store has to tell once (a lock that another copy keeps). When a write of
+// the store failed since the last call, says what could not be saved and where, and keeps
+// SettingsChanged at 1 so that the closing query asks again. True when it reported a failure.
 bool ReportStoreFailure(App& app);
 
 // Runs one command's writes of the store as a batch and reports a failure once they end.

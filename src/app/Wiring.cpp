@@ -149,6 +149,7 @@ void WireLaunchPanel(App& app) {
   m.cmdCopyPreview.onClick = [&app] { CopyRunPreview(app); };
   m.tmrRunPreview.onTimer = [&app] { UpdateRunPreview(app); };
   m.tmrRunWatch.onTimer = [&app] { CheckWatchedRun(app); };
+  m.tmrRunStart.onTimer = [&app] { FinishRunStart(app); };
   m.MapList.onClick = [&app] { UpdateMapInfo(app); };
   m.tmrMapInfo.onTimer = [&app] { TickMapInfo(app); };
   for (ListBox* list : {&m.DosBoxCore, &m.DosBoxCycles, &m.DosBoxMachine}) list->onClick = [&m] { m.Changed(); };

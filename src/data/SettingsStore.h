@@ -45,6 +45,9 @@ class SettingsStore {
   // The first failed write since the last call, then success: each command asks after it ends,
   // so that no failed write of the store goes unreported.
   Outcome TakeFailure() { return std::exchange(failure_, Outcome::Success()); }
+  // What the user should know about how the store was written (a lock that another copy kept),
+  // once: empty when there is nothing new.
+  std::string TakeNotice() { return std::exchange(notice_, std::string()); }
 
  protected:
   bool InBatch() const { return batchDepth_ > 0; }
@@ -52,10 +55,12 @@ class SettingsStore {
   void Record(Outcome outcome) {
     if (!outcome && failure_) failure_ = std::move(outcome);
   }
+  void Notify(std::string notice) { notice_ = std::move(notice); }
 
  private:
   int batchDepth_ = 0;
   Outcome failure_;
+  std::string notice_;
 };
 
 // Opens a batch for the lifetime of the object.

@@ -146,7 +146,7 @@ void BuildLaunchPanel(QWidget* panel, FrmMain& m, FormLayout& layout) {
 void BindLaunchToWindow(QWidget* window, FrmMain& m) {
   AcceptFileDropsOn(window, m.MapList);
   m.copyText = [](const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); };
-  for (Timer* timer : {&m.tmrMapInfo, &m.tmrRunPreview, &m.tmrRunWatch}) BindTimer(window, *timer);
+  for (Timer* timer : {&m.tmrMapInfo, &m.tmrRunPreview, &m.tmrRunWatch, &m.tmrRunStart}) BindTimer(window, *timer);
 }
 
 void BuildDosBoxRunSettings(QWidget* panel, FrmMain& m, FormLayout& layout) {

@@ -46,35 +46,45 @@ RunOutcome Watched(const RunStart& start, const std::string& folder, Launcher& l
 }  // namespace
 
 RunOutcome StartRun(const RunPlan& plan, const RunPorts& ports) {
+  std::string parent;
+  RunOutcome prepared = PrepareRun(plan, ports, parent);
+  if (!prepared.ok()) return prepared;
+  return StartPreparedRun(plan, parent, ports.files, ports.launcher, ports.waiter);
+}
+
+RunOutcome PrepareRun(const RunPlan& plan, const RunPorts& ports, std::string& parent) {
   Outcome written = WriteBatchFile(ports.files, plan.batch);
   if (!written) return Failed(RunOutcome::Step::BatchFile, std::move(written));
   auto failures = BackupMapFiles(ports.files, plan.backups);
   if (!failures.empty() && !(ports.goOnDespiteBackups && ports.goOnDespiteBackups(failures)))
     return Failed(RunOutcome::Step::StoppedAtBackups, Outcome::Success());
-  ports.waiter.Wait(kLaunchWaitMilliseconds);
-
-  std::string parent = plan.tempDir;
+  parent = plan.tempDir;
   if (parent.empty()) {
     Outcome temp = ports.tempFolder ? ports.tempFolder(parent)
                                     : Outcome::Failure("the folder for temporary files", "no folder was given");
     if (!temp) return Failed(RunOutcome::Step::TempFolder, std::move(temp));
   }
+  return {};
+}
+
+RunOutcome StartPreparedRun(const RunPlan& plan, const std::string& parent, const DosDriveView& files,
+                            Launcher& launcher, Waiter& waiter) {
+  waiter.Wait(kLaunchWaitMilliseconds);
   std::string folder;
-  Outcome made = ports.launcher.NewRunFolder(parent, folder);
+  Outcome made = launcher.NewRunFolder(parent, folder);
   if (!made) return Failed(RunOutcome::Step::RunFolder, std::move(made));
   std::string refused;
   auto texts = RunTextsIn(plan, folder, &refused);
-  Outcome files = texts ? WriteRunFiles(ports.files, folder, plan, *texts)
-                        : Outcome::Failure(refused, "DOSBox cannot mount a folder that holds a double quote, a \"%\" "
-                                                    "or a line break");
-  if (!files) {
-    ports.launcher.EndRunFolder(folder);
-    return Failed(RunOutcome::Step::RunFiles, std::move(files));
+  Outcome written = texts ? WriteRunFiles(files, folder, plan, *texts)
+                          : Outcome::Failure(refused, "DOSBox cannot mount a folder that holds a double quote, a \"%\" "
+                                                      "or a line break");
+  if (!written) {
+    launcher.EndRunFolder(folder);
+    return Failed(RunOutcome::Step::RunFiles, std::move(written));
   }
-  RunStart start = ports.launcher.StartRun(texts->program, texts->arguments, folder,
-                                           folder + "/" + kRunDriveName + "/" + kRunReadyName,
-                                           kDosBoxWatchMilliseconds);
-  return Watched(start, folder, ports.launcher);
+  RunStart start = launcher.StartRun(texts->program, texts->arguments, folder,
+                                     folder + "/" + kRunDriveName + "/" + kRunReadyName, kDosBoxWatchMilliseconds);
+  return Watched(start, folder, launcher);
 }
 
 }  // namespace yfe

@@ -56,4 +56,12 @@ struct [[nodiscard]] RunOutcome {
 // files there and starts DOSBox on them, watching it.
 RunOutcome StartRun(const RunPlan& plan, const RunPorts& ports);
 
+// StartRun in two halves, for a caller that must not wait. The first asks its questions: the
+// batch file, the backups and the folder for the runs, which it puts in `parent`.
+RunOutcome PrepareRun(const RunPlan& plan, const RunPorts& ports, std::string& parent);
+// The second asks nothing and may run on a thread of its own: the wait, the run's folder and
+// files under `parent`, and DOSBox started and watched.
+RunOutcome StartPreparedRun(const RunPlan& plan, const std::string& parent, const DosDriveView& files,
+                            Launcher& launcher, Waiter& waiter);
+
 }  // namespace yfe

@@ -59,6 +59,10 @@ struct FrmMainLaunch {
   // Watches the run started while the window stays open; Run is greyed until it ends.
   Timer tmrRunWatch{"tmrRunWatch", 1000};
   std::string watchedRunFolder;
+  // Run's start of DOSBox and its first watch, on a thread of their own; the result comes with
+  // the timer.
+  Timer tmrRunStart{"tmrRunStart", 50};
+  BackgroundJob runStartJob;
   // Entries of RecentMaps whose file is missing: shown greyed, and choosing one adds nothing.
   std::vector<bool> recentMissing;
   // Puts a text on the clipboard: set by the view, which owns the clipboard.

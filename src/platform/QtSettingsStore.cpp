@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+
+#include "platform/LockHolder.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -74,8 +77,9 @@ class DeferredWriteFilter : public QObject {
 };
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Yelto_fe", "Yelto_fe")),
+QtSettingsStore::QtSettingsStore(std::chrono::milliseconds lockPatience)
+    : lockPatience_(lockPatience),
+      settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Yelto_fe", "Yelto_fe")),
       holdWhileBatch_(std::make_unique<DeferredWriteFilter>([this] { return InBatch(); })) {
   settings_->installEventFilter(holdWhileBatch_.get());
 }
@@ -127,10 +131,6 @@ std::vector<std::string> QtSettingsStore::Sections(const std::string& section) c
 
 namespace {
 
-// A copy of the program that holds the store's lock this long has hung; the store is then
-// changed unlocked rather than not at all, as it is when its folder cannot hold the lock file.
-constexpr std::chrono::seconds kLockPatience{30};
-
 // QSettings opens the store file before it takes the file's size and time, so a copy that reads
 // while another one replaces the file keeps the old content under the new size and time, and from
 // then on takes the file for unchanged. A time past every earlier one makes its next sync read
@@ -154,23 +154,23 @@ void MakeNextSyncRead(const QString& path) {
 
 // An exclusive flock on a file beside the store, held for the object's lifetime. The system
 // releases it when its process ends, so a copy that died never blocks the others. After
-// `patience` without the lock, or when the file cannot be made, the object holds nothing.
+// `patience` without the lock (a copy that hangs, or was stopped), or when the file cannot be
+// made, the object holds nothing and the store is written unlocked rather than not at all.
 class StoreUpdateLock {
  public:
   StoreUpdateLock(const QString& path, std::chrono::milliseconds patience) {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-        Release();
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (fd_ >= 0 && !TakeLockWithin(fd_, static_cast<int>(patience.count()))) {
+      busy_ = true;
+      Release();
     }
   }
   ~StoreUpdateLock() { Release(); }
   StoreUpdateLock(const StoreUpdateLock&) = delete;
   StoreUpdateLock& operator=(const StoreUpdateLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  // Another process holds the lock.
+  bool busy() const { return busy_; }
 
  private:
   void Release() {
@@ -178,6 +178,7 @@ class StoreUpdateLock {
     fd_ = -1;
   }
   int fd_ = -1;
+  bool busy_ = false;
 };
 
 }  // namespace
@@ -187,7 +188,8 @@ class StoreUpdateLock {
 // reads what the other copies wrote. The change's keys are written in one go, so that a copy that
 // reads the file meanwhile sees all of it or none.
 void QtSettingsStore::Update(const std::function<void(SettingsStore&)>& change) {
-  StoreUpdateLock lock(LockPath(), kLockPatience);
+  StoreUpdateLock lock(LockPath(), Patience());
+  LockCame(lock.held(), lock.busy());
   updating_ = true;
   Record(Sync());
   BeginBatch();
@@ -203,9 +205,30 @@ QString QtSettingsStore::LockPath() const {
   return settings_->fileName() + ".update-lock";
 }
 
+std::chrono::milliseconds QtSettingsStore::Patience() const {
+  return lockMissed_ ? std::chrono::milliseconds(0) : lockPatience_;
+}
+
+void QtSettingsStore::LockCame(bool came, bool busy) {
+  if (came || !busy) {
+    lockMissed_ = false;
+    return;
+  }
+  lockMissed_ = true;
+  if (lockTold_) return;
+  lockTold_ = true;
+  const std::string lock = FromQ(LockPath());
+  Notify("The settings file is locked by " + LockHolder(lock) + ":\r\n" + lock +
+         "\r\n\r\nThe settings are saved without waiting for it, so a change that copy makes at the same "
+         "time may be lost.");
+}
+
 Outcome QtSettingsStore::Sync() {
   std::optional<StoreUpdateLock> lock;
-  if (!updating_) lock.emplace(LockPath(), kLockPatience);
+  if (!updating_) {
+    lock.emplace(LockPath(), Patience());
+    LockCame(lock->held(), lock->busy());
+  }
   MakeNextSyncRead(settings_->fileName());
   settings_->sync();
   // FormatError tells of lines that the read could not take (a damaged file, a byte-order mark);

@@ -2,6 +2,7 @@
 // $XDG_CONFIG_HOME/Yelto_fe/Yelto_fe.ini. Section "Profiles\3" is the group "Profiles/3".
 #pragma once
 #include <QSettings>
+#include <chrono>
 #include <memory>
 
 #include "data/SettingsStore.h"
@@ -10,7 +11,12 @@ namespace yfe {
 
 class QtSettingsStore : public SettingsStore {
  public:
-  QtSettingsStore();
+  // How long a write waits for the lock that another copy holds, at most. The window's store
+  // waits less than a frame's worth, so that a stopped copy never holds the window.
+  static constexpr std::chrono::milliseconds kLockPatience{1000};
+  static constexpr std::chrono::milliseconds kWindowLockPatience{50};
+
+  explicit QtSettingsStore(std::chrono::milliseconds lockPatience = kLockPatience);
   std::optional<std::string> Get(const std::string& section, const std::string& key) const override;
   void Set(const std::string& section, const std::string& key, const std::string& value) override;
   bool RemoveSection(const std::string& section) override;
@@ -24,6 +30,12 @@ class QtSettingsStore : public SettingsStore {
   std::string WriteFailureReason() const;
   // The lock file that every copy's syncs and updates take in turn.
   QString LockPath() const;
+  // How long the next write waits for the lock: nothing more once it did not come, until it does.
+  std::chrono::milliseconds Patience() const;
+  // Remembers whether the lock came, and tells the user once what holds it.
+  void LockCame(bool came, bool held);
+  std::chrono::milliseconds lockPatience_;
+  bool lockMissed_ = false, lockTold_ = false;
   std::unique_ptr<QSettings> settings_;
   std::unique_ptr<QObject> holdWhileBatch_;
   bool updating_ = false;  // inside Update, which holds the lock already

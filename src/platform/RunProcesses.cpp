@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/LockHolder.h"
+
 extern char** environ;
 
 namespace yfe {
@@ -28,6 +30,7 @@ constexpr const char* kGuardName = "runs.lock";
 // The run's session id (its program's process id), written once the program has started.
 constexpr const char* kSessionName = "session";
 constexpr std::size_t kOutputLimit = 64 * 1024;
+constexpr int kGuardPatienceMilliseconds = 1000;
 
 std::string Reason(int error) { return std::strerror(error); }
 
@@ -172,9 +175,9 @@ Outcome RunProcesses::NewRunFolder(const std::string& parentText, std::string& f
   // between its making and its lock.
   int guard = ::open((parent + "/" + kGuardName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (guard < 0) return Outcome::Failure(parent + "/" + kGuardName, Reason(errno));
-  while (::flock(guard, LOCK_EX) != 0 && errno == EINTR) {
-  }
-  SweepLeftOvers(parent);
+  // A copy that holds the guard longer has hung or was stopped: the launch goes on without the
+  // sweep, which a later launch does. Every sweep takes the guard, so none runs meanwhile.
+  if (TakeLockWithin(guard, kGuardPatienceMilliseconds)) SweepLeftOvers(parent);
 
   std::string made = parent + "/" + kRunPrefix + "XXXXXX";
   Outcome outcome;
@@ -220,16 +223,22 @@ RunStart RunProcesses::StartRun(const std::string& program, const std::vector<st
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(watchMilliseconds);
   start.state = RunStart::State::Running;
+  // The run ends with its session, not with the program: a launcher that starts DOSBox in the
+  // background and returns (`dosbox "$@" &`) leaves the run going in the same session.
+  bool programEnded = false;
   for (;;) {
     int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      start.state = RunStart::State::Ended;
+    if (!programEnded && ::waitpid(pid, &status, WNOHANG) == pid) {
+      programEnded = true;
       start.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    start.ready = Exists(readyFile);
+    if (programEnded && !SessionAlive(pid)) {
+      start.state = RunStart::State::Ended;
       start.ready = Exists(readyFile);
       start.output = ReadOutput(folder + "/" + kOutputName);
       return start;
     }
-    start.ready = Exists(readyFile);
     if (start.ready || Clock::now() >= deadline) return start;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -29,7 +29,7 @@ int RunFrontEnd(QApplication& application, std::vector<std::string> maps) {
   // The icon is drawn on a thread of its own while the windows are built; a window takes it
   // when it first shows.
   auto icon = std::async(std::launch::async, gui::AppIconImages);
-  QtSettingsStore store;
+  QtSettingsStore store(QtSettingsStore::kWindowLockPatience);
   DosDriveView drives(LoadDriveTable(store, QDir::homePath().toStdString()));
   gui::QtDialogs dialogs(drives);
   QtLauncher launcher;
@@ -42,6 +42,7 @@ int RunFrontEnd(QApplication& application, std::vector<std::string> maps) {
   QtStepProcesses compileSteps;  // outlives the application object, whose compile runs on it
   App app(Ports{store, drives, dialogs, launcher, waiter, events, env, association});
   app.frmMain.stepProcesses = &compileSteps;
+  QtStepProcesses::EndStepsOnSignals();
   gui::Gui views(app, dialogs);
   gui::SetApplicationIdentity(gui::AppIcon(icon.get()));
   if (RunStartup(app) == StartupOutcome::Ended || !app.frmMain.visible()) return 0;

@@ -87,6 +87,8 @@ TEST(LaunchPanelView, DeleteRemovesTheSelectedMapAndEnterRuns) {
   QTest::keyClick(list, Qt::Key_Delete);
   EXPECT_EQ(Items(list), QStringList{"C:\\MAPS\\B.MAP"});
   QTest::keyClick(list, Qt::Key_Return);
+  // DOSBox starts in the background; the window's timer hands the result over.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !s.h.main().runStartJob.pending(); }));
   ASSERT_EQ(s.h.launcher.starts.size(), 1u) << "Enter in the list runs";
   EXPECT_NE(s.h.home.Read("dos/YELTO/Yelto_fe.bat").find("YELTO.EXE C:\\MAPS\\B.MAP\r\n"), std::string::npos);
 }

@@ -44,6 +44,7 @@ TEST(EndToEndLaunchPanel, MapsAddedInTheWindowReachTheEditorInOrderAndComeBackAs
     EXPECT_NE(preview.find("[dosbox]\nmemsize=32\n[cpu]\ncore=dynamic\ncycles=max\n[autoexec]\n"), std::string::npos)
         << preview;
     app.frmMain.cmdRun.Click();
+    AwaitRunStart(app);
     EXPECT_FALSE(app.frmMain.visible()) << "Run closes the window";
   }
   const fs::path editorOut = h.driveC / "YELTO" / "YELTO.OUT";

@@ -142,6 +142,28 @@ TEST(EndToEnd, DosBoxInASandboxThatSeesOnlyTheHomeRunsTheEditor) {
   EXPECT_EQ(ReadAll(map), "SAVED\r\n{\r\n}\r\n");
 }
 
+// A launcher that starts DOSBox in the background and returns at once: the run lives on in its
+// session, so the user is told nothing, the run's files stay for DOSBox and the editor runs,
+// saving a long-named map through the run's own link.
+TEST(EndToEnd, DosBoxLauncherThatReturnsAtOnceStillRunsTheEditor) {
+  Harness h;
+  PrepareUser(h, h.home.Write("extra.conf", "[mixer]\nnosound=true\n"));
+  TempFolder tools;
+  const fs::path launcher = tools.Write("dosbox-in-background", "#!/bin/sh\n" YFE_DOSBOX " \"$@\" &\nexit 0\n");
+  fs::permissions(launcher, fs::perms::owner_all);
+  WriteSetting(*h.store, "DOSBox", "Program", launcher.string());
+  const fs::path map = h.WriteC("MAPS/a long map name.map", "{\r\n}\r\n");
+
+  QProcess frontEnd;
+  StartFrontEnd(frontEnd, h, {map});
+  ASSERT_EQ(FrontEndProblem(frontEnd), "");
+  const fs::path editorOut = h.driveC / "YELTO" / "YELTO.OUT";
+  const bool editorRan = PollUntil(60s, [&] { return ReadAll(editorOut).find("OK ") != std::string::npos; });
+  EXPECT_EQ(EndStragglers(h, 30s), 0u) << "DOSBox was left running";
+  ASSERT_TRUE(editorRan) << "the editor never ran\n" << ReadAll(editorOut);
+  EXPECT_EQ(ReadAll(map), "SAVED\r\n{\r\n}\r\n");
+}
+
 // The run's [autoexec] with the real DOSBox: the mounts' messages land in the log on the run's
 // own drive (and so not on DOSBox's screen), the run's own mount says nothing, and the batch
 // file still runs.

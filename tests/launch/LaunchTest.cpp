@@ -261,9 +261,15 @@ TEST_F(LaunchTest, RunSavesEverythingLaunchesAndClosesTheWindow) {
   h.main().txtDosBoxProgram.setText("dosbox-x");
   h.state().SettingsChanged = 1;
   h.main().cmdRun.Click();
+  // DOSBox starts and is watched off the window's thread; Run is greyed meanwhile.
+  EXPECT_FALSE(h.main().cmdRun.enabled());
+  EXPECT_TRUE(h.main().tmrRunStart.enabled());
+  AwaitRunStart(*h.app);
+  EXPECT_FALSE(h.main().tmrRunStart.enabled());
   EXPECT_FALSE(h.main().visible());
   EXPECT_EQ(h.state().SettingsChanged, 0);
-  EXPECT_EQ(h.launcher.starts.size(), 1u);
+  ASSERT_EQ(h.launcher.starts.size(), 1u);
+  EXPECT_NE(h.launcher.startThreads.front(), std::this_thread::get_id());
   EXPECT_TRUE(BatchWritten());
   EXPECT_NE(h.StoreFileText().find("Program=dosbox-x"), std::string::npos) << h.StoreFileText();
 }
@@ -275,6 +281,7 @@ TEST_F(LaunchTest, RunWithTheWindowKeptOpenGreysRunUntilDosBoxEnds) {
   h.main().KeepWindowOpen.setValue(1);
   h.state().SettingsChanged = 1;
   h.main().cmdRun.Click();
+  AwaitRunStart(*h.app);
   EXPECT_TRUE(h.main().visible());
   EXPECT_EQ(h.state().SettingsChanged, 0);
   ASSERT_EQ(h.launcher.starts.size(), 1u);
@@ -297,7 +304,9 @@ TEST_F(LaunchTest, RunThatCannotLaunchKeepsTheWindowOpen) {
   h.launcher.succeed = false;
   h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
   h.main().cmdRun.Click();
+  AwaitRunStart(*h.app);
   EXPECT_TRUE(h.main().visible());
+  EXPECT_TRUE(h.main().cmdRun.enabled());
 }
 
 }  // namespace

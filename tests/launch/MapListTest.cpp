@@ -191,6 +191,7 @@ TEST_F(MapListTest, RunOpensTheListsMapsAndWritesWhatThePreviewShowed) {
   h.state().BackupDir = "C:\\BACKUPS\\";
   h.main().Show();
   h.main().cmdRun.Click();
+  AwaitRunStart(*h.app);
 
   ASSERT_EQ(h.launcher.starts.size(), 1u);
   EXPECT_FALSE(h.main().visible()) << "Run closed the window";

@@ -23,6 +23,33 @@ std::string NewFolder(RunProcesses& runs, const TempFolder& parent) {
   return folder;
 }
 
+// A copy stopped while it makes its run folder: the next launch goes on without sweeping, and
+// its own folder is made and used.
+TEST(RunProcesses, AGuardKeptByAStoppedCopyDoesNotHoldTheLaunch) {
+  TempFolder parent;
+  StoppedLockHolder holder(parent.path() / "runs.lock");
+  RunProcesses runs;
+  const std::string folder = NewFolder(runs, parent);
+  ASSERT_FALSE(folder.empty());
+  RunStart start = runs.StartRun("/bin/sh", {"-c", "exit 0"}, folder, folder + "/READY", 5000);
+  EXPECT_EQ(start.state, State::Ended);
+}
+
+// A launcher that starts the real program in the background and returns: the run goes on while
+// that program lives, and ends with it.
+TEST(RunProcesses, ALauncherThatReturnsAtOnceLeavesItsRunGoing) {
+  TempFolder parent;
+  RunProcesses runs;
+  const std::string folder = NewFolder(runs, parent);
+  RunStart start = runs.StartRun("/bin/sh", {"-c", "(sleep 1; touch \"$0\"; sleep 1) & exit 0", folder + "/READY"},
+                                 folder, folder + "/READY", 5000);
+  EXPECT_EQ(start.state, State::Running);
+  EXPECT_TRUE(start.ready);
+  EXPECT_TRUE(RunProcesses::RunGoing(folder));
+  for (int i = 0; i < 100 && RunProcesses::RunGoing(folder); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(RunProcesses::RunGoing(folder));
+}
+
 TEST(RunProcesses, AProgramThatEndsAtOnceGivesItsStatusAndWhatItWrote) {
   TempFolder parent;
   RunProcesses runs;

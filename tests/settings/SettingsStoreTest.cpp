@@ -34,6 +34,33 @@ TEST(SettingsStore, ReadsDefaultsWritesAndRemovesSections) {
   EXPECT_EQ(ReadSetting(store, "Profiles", "Default"), "0");
 }
 
+// Another copy stopped while it holds the store's lock: the writes still reach the file, the
+// user is told once who holds the lock and what was done instead, and the lock is taken again
+// once that copy lets go.
+TEST(SettingsStore, ALockKeptByAStoppedCopyIsNamedOnceAndTheWritesGoOn) {
+  Harness h;
+  const fs::path file = h.home.path() / "config" / "Yelto_fe" / "Yelto_fe.ini";
+  {
+    test::StoppedLockHolder holder(file.string() + ".update-lock");
+    WriteSetting(*h.store, "Init", "Driver", "A");
+    h.store->Update([](SettingsStore& store) { WriteSetting(store, "Init", "LoadDriver", 1); });
+    const std::string notice = h.store->TakeNotice();
+    EXPECT_NE(notice.find("The settings file is locked by process " + std::to_string(holder.pid()) + " ("),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("stopped)"), std::string::npos) << notice;
+    WriteSetting(*h.store, "Init", "Driver", "B");
+    EXPECT_EQ(h.store->TakeNotice(), "") << "said once";
+    EXPECT_TRUE(h.store->TakeFailure().ok());
+    EXPECT_NE(test::FileText(file).find("Driver=B"), std::string::npos);
+    EXPECT_NE(test::FileText(file).find("LoadDriver=1"), std::string::npos);
+  }
+  WriteSetting(*h.store, "Init", "Driver", "C");
+  QtSettingsStore second;
+  EXPECT_EQ(ReadSetting(second, "Init", "Driver"), "C");
+  EXPECT_EQ(h.store->TakeNotice(), "");
+}
+
 TEST(SettingsStore, KeepsValuesBetweenRuns) {
   Harness h;
   WriteSetting(*h.store, "Init", "Driver", "C:\\UNIVBE\\UNIVBE.EXE");

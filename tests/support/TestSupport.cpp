@@ -1,5 +1,11 @@
 #include "support/TestSupport.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QProcess>
 #include <QSettings>
 #include <cstdlib>
@@ -13,6 +19,33 @@ namespace yfe::test {
 std::string FileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void AwaitRunStart(App& app) {
+  app.frmMain.runStartJob.Wait();
+  app.frmMain.tmrRunStart.Tick();
+}
+
+StoppedLockHolder::StoppedLockHolder(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  const std::string path = file.string();
+  pid_ = ::fork();
+  if (pid_ == 0) {  // only async-signal-safe calls in the child of a process with threads
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+    ::raise(SIGSTOP);
+    ::_exit(0);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(pid_, &status, WUNTRACED), pid_);
+  EXPECT_TRUE(WIFSTOPPED(status)) << "the lock holder did not take " << path;
+}
+
+StoppedLockHolder::~StoppedLockHolder() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
 }
 
 std::vector<std::string> ShellWords(const std::string& line) {
@@ -192,6 +225,7 @@ Outcome RecordingLauncher::NewRunFolder(const std::string& parent, std::string& 
 RunStart RecordingLauncher::StartRun(const std::string& program, const std::vector<std::string>& arguments,
                                      const std::string& folder, const std::string&, int) {
   starts.push_back({program, arguments, folder});
+  startThreads.push_back(std::this_thread::get_id());
   if (succeed) return runStart;
   RunStart failed;
   failed.reason = "No such file or directory";

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/App.h"
@@ -47,6 +48,24 @@ std::vector<std::string> ShellWords(const std::string& line);
 // The preview's DOSBox command line (the line after "DOSBox command line:"), and the preview with
 // that line taken out; empty when the preview has none.
 std::pair<std::string, std::string> TakeCommandLine(std::string preview);
+
+// A process of its own that takes an exclusive flock on `file` (made when missing) and then
+// stops, as a copy of the program stopped with Ctrl+Z or a debugger would; killed with the object.
+class StoppedLockHolder {
+ public:
+  explicit StoppedLockHolder(const fs::path& file);
+  ~StoppedLockHolder();
+  StoppedLockHolder(const StoppedLockHolder&) = delete;
+  StoppedLockHolder& operator=(const StoppedLockHolder&) = delete;
+  int pid() const { return pid_; }
+
+ private:
+  int pid_ = -1;
+};
+
+// Run starts DOSBox in the background: waits for that and hands its result over, as the
+// window's timer does.
+void AwaitRunStart(App& app);
 
 // A fresh folder removed with the object.
 class TempFolder {
@@ -130,6 +149,7 @@ class RecordingLauncher : public Launcher {
   bool succeed = true;
   RunStart runStart{RunStart::State::Running, true, 0, {}, {}};
   std::vector<std::string> runFolders, endedFolders;
+  std::vector<std::thread::id> startThreads;  // the thread of each StartRun
 };
 
 class RecordingWaiter : public Waiter {
