@@ -61,6 +61,7 @@ void Measure(const char* what, const char* probePath, const std::function<void()
   RunUntil([] { return false; }, 0.2);
   const auto start = Clock::now();
   act();
+  const double acting = Ms(start);
   longest = std::max(longest, double(since.restart()));
   RunUntil(done, 30);
   const double took = Ms(start);
@@ -73,7 +74,8 @@ void Measure(const char* what, const char* probePath, const std::function<void()
     const QList<QByteArray> lines = probe.readAllStandardOutput().trimmed().split('\n');
     answers = "; clipboard probe: " + lines.back().toStdString();
   }
-  std::printf("%s: done after %.0f ms, longest wait of the window %.1f ms%s\n", what, took, longest, answers.c_str());
+  std::printf("%s: done after %.0f ms, longest wait of the window %.1f ms (the command itself %.1f ms)%s\n", what,
+              took, longest, acting, answers.c_str());
   std::fflush(stdout);
 }
 

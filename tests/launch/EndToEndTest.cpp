@@ -164,6 +164,23 @@ TEST(EndToEnd, DosBoxLauncherThatReturnsAtOnceStillRunsTheEditor) {
   EXPECT_EQ(ReadAll(map), "SAVED\r\n{\r\n}\r\n");
 }
 
+// Another copy stopped while it held the guard of the run folders (Ctrl+Z at the wrong moment):
+// a map opened from a file manager still reaches the editor, without waiting for that copy.
+TEST(EndToEnd, AGuardKeptByAStoppedCopyDoesNotHoldALaunch) {
+  Harness h;
+  PrepareUser(h, h.home.Write("extra.conf", "[mixer]\nnosound=true\n"));
+  StoppedLockHolder holder(RuntimeFolder(h) / "yelto_fe" / "runs.lock");
+  const fs::path map = h.WriteC("MAPS/A.MAP", "{\r\n}\r\n");
+
+  QProcess frontEnd;
+  StartFrontEnd(frontEnd, h, {map});
+  ASSERT_EQ(FrontEndProblem(frontEnd), "");
+  const fs::path editorOut = h.driveC / "YELTO" / "YELTO.OUT";
+  const bool editorRan = PollUntil(60s, [&] { return ReadAll(editorOut).find("OK C:") != std::string::npos; });
+  EXPECT_EQ(EndStragglers(h, 30s), 0u) << "DOSBox was left running";
+  ASSERT_TRUE(editorRan) << "the editor never ran\n" << ReadAll(editorOut);
+}
+
 // The run's [autoexec] with the real DOSBox: the mounts' messages land in the log on the run's
 // own drive (and so not on DOSBox's screen), the run's own mount says nothing, and the batch
 // file still runs.
