@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -213,6 +214,44 @@ TEST(CompilePanelView, ShowsTheStepsWithMissingProgramsAndStoresEdits) {
   for (const char* name : {"cmdCompile", "cmdCompilePlay", "cmdStop"})
     EXPECT_FALSE(s.ButtonNamed(name)->accessibleName().isEmpty()) << name;
   EXPECT_EQ(s.ButtonNamed("cmdCompilePlay")->accessibleName(), "Compile and play (F9)");
+}
+
+// F9, then F7 stopped with Alt+S on the Compile panel, then Up on the category list, with the
+// profile drop-down opened at the start, round after round: the window goes through it all (the
+// sanitizer build runs this too, where the program once vanished on that way).
+TEST(CompilePanelView, CompileStopAndTheCategoryListRoundAfterRound) {
+  CompileShown s;
+  auto* profiles = Find<QComboBox>(&s.window, "ProfileName");
+  profiles->showPopup();
+  QTest::qWait(50);
+  profiles->hidePopup();
+  auto* categories = Find<QListWidget>(&s.window, "listView");
+  auto visRuns = [&s] {
+    const std::string record = test::FileText(s.record);
+    std::size_t count = 0;
+    for (std::size_t at = record.find("vis\n"); at != std::string::npos; at = record.find("vis\n", at + 1)) ++count;
+    return count;
+  };
+  for (std::size_t round = 0; round < 8; ++round) {
+    fs::remove(s.go);
+    QTest::keyClick(Find(&s.window, "MapList"), Qt::Key_F9);
+    ASSERT_TRUE(RunUntil([&] { return visRuns() == 2 * round + 1; })) << round;
+    s.h.home.Write("go", "");
+    ASSERT_TRUE(RunUntil([&] { return !s.h.main().CompileRunning(); })) << round;
+
+    fs::remove(s.go);
+    s.h.main().listView.setListIndex(kCompile);
+    QTest::keyClick(categories, Qt::Key_F7);
+    ASSERT_TRUE(RunUntil([&] { return visRuns() == 2 * round + 2; })) << round;
+    QTest::keyClick(categories, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(RunUntil([&] { return !s.h.main().CompileRunning(); })) << round << ": Alt+S stops";
+    EXPECT_TRUE(RunUntil([&] { return s.Output().contains("Stopped: vis was ended before it finished."); }))
+        << round << s.Output().right(300).toStdString();
+    categories->setFocus();
+    QTest::keyClick(categories, Qt::Key_Up);
+    EXPECT_EQ(s.h.main().listView.listIndex(), kLaunch) << round;
+  }
+  EXPECT_TRUE(s.h.dialogs.shown.empty());
 }
 
 }  // namespace
