@@ -1,6 +1,7 @@
-// The compile chain of the window: from F9 to the engine's start with stand-in tools that exit at
-// once, against the same programs run one after the other by a shell script (the ratio's target
-// is 1.2 at most); and the window's answer while a step prints 100,000 lines: the longest wait of
+// The compile chain of the window: from F9 to the engine's start with stand-in tools that replay
+// what the real ericw-tools printed and wrote for the testdata's box (tests/support/
+// replay-tool.sh), against the same programs run one after the other by a shell script (the
+// ratio's target is 1.2 at most); the engine's start is the moment it has made its mark file; and the window's answer while a step prints 100,000 lines: the longest wait of
 // a timer that asks every 5 ms (target: no wait over 50 ms). Offscreen, on a temporary home.
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "gui/MainWindow.h"
@@ -34,9 +36,20 @@ void WriteTool(const QString& path, const std::string& body) {
   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A stand-in named `name` that replays the real tool's `recording` and writes `writes`
+// (".bsp=FILE") beside its input.
+void WriteReplay(const QString& bin, const char* name, const char* recording, const QString& writes = {}) {
+  const std::string testdata = YFE_TESTDATA "/compile/";
+  std::string body = std::string("exec /bin/sh '") + YFE_REPLAY_TOOL + "' --output '" + testdata + "output/" + recording +
+                     ".txt'";
+  if (!writes.isEmpty()) body += " --write '" + writes.toStdString() + "'";
+  WriteTool(bin + "/" + name, body + " -- \"$@\"\n");
+}
+
 struct Bench {
   QTemporaryDir dir;
   QString bin = dir.path() + "/bin", game = dir.path() + "/quake", map = dir.path() + "/maps/e1m1.map";
+  QString started = dir.path() + "/engine-started";
   QtSettingsStore* store = nullptr;
 
   Bench() {
@@ -47,29 +60,40 @@ struct Bench {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + "/config");
     std::ofstream((game + "/id1/pak0.pak").toStdString()) << "PACK";
     std::ofstream(map.toStdString()) << "{}";
-    WriteTool(bin + "/qbsp", "if [ \"$LINES\" ]; then seq \"$LINES\"; fi\n: > \"${1%.map}.bsp\"\n");
-    for (const char* name : {"vis", "light", "quakespasm"}) WriteTool(bin + "/" + name, "");
+    WriteTool(bin + "/qbsp", "if [ \"$LINES\" ]; then seq \"$LINES\"; cat '" YFE_TESTDATA "/compile/box.bsp' > \"${1%.map}.bsp\"; "
+                             "exit 0; fi\nexec \"$0-replay\" \"$@\"\n");
+    WriteReplay(bin, "qbsp-replay", "qbsp-alpha8-sealed", ".bsp=" YFE_TESTDATA "/compile/box.bsp");
+    WriteReplay(bin, "vis", "vis-alpha8");
+    WriteReplay(bin, "light", "light-alpha8");
+    // The engine marks its start and plays on past the watch.
+    WriteTool(bin + "/quakespasm", ": > '" + started.toStdString() + "'\nsleep 4\n");
   }
 };
 
-// Runs the window's chain once from F9 (the button's click) to the engine's start.
-double WindowChain(App& app) {
+// Runs the window's chain once from F9 (the button's click) to the engine's start; then lets the
+// watch of the engine end, untimed.
+double WindowChain(App& app, const Bench& b) {
   auto& main = app.frmMain;
+  QFile::remove(b.started);
   const auto start = Clock::now();
   main.cmdCompilePlay.Click();
-  while (main.CompileRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  while (!QFile::exists(b.started) && main.CompileRunning())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   const double ms = Ms(start);
+  while (main.CompileRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   if (!main.compileOutput.failing().empty()) std::fprintf(stderr, "failed: %s\n", main.compileOutput.failing().c_str());
   return ms;
 }
 
-// The same programs, one after the other, from a shell script.
+// The same programs, one after the other, from a shell script, to the engine's start.
 double ShellChain(const Bench& b) {
   const QString script = QString("set -e; cd \"$(dirname \"$1\")\"; qbsp \"$1\"; vis \"${1%.map}.bsp\"; "
-                                 "light \"${1%.map}.bsp\"; mkdir -p \"$2/id1/maps\"; cp \"${1%.map}.bsp\" \"$2/id1/maps/\"; "
-                                 "quakespasm -basedir \"$2\" -game id1 +map e1m1 &");
+                                 "light \"${1%.map}.bsp\"; mkdir -p \"$2/id1/maps\"; cp \"${1%.map}.bsp\" \"${1%.map}.lit\" "
+                                 "\"$2/id1/maps/\"; quakespasm -basedir \"$2\" +map e1m1 >/dev/null 2>&1 &");
+  QFile::remove(b.started);
   const auto start = Clock::now();
   QProcess::execute("/bin/sh", {"-c", script, "sh", b.map, b.game});
+  while (!QFile::exists(b.started)) std::this_thread::sleep_for(std::chrono::microseconds(200));
   return Ms(start);
 }
 
@@ -117,10 +141,10 @@ int main(int argc, char** argv) {
   app.frmMain.txtGameDir.setText(b.game.toStdString());
 
   std::vector<double> windowTimes, shellTimes;
-  WindowChain(app);  // warm-up
+  WindowChain(app, b);  // warm-up
   ShellChain(b);
   for (int run = 0; run < runs; ++run) {  // alternated, so that the machine's load meets both alike
-    windowTimes.push_back(WindowChain(app));
+    windowTimes.push_back(WindowChain(app, b));
     shellTimes.push_back(ShellChain(b));
   }
   const double chain = Median(windowTimes), shell = Median(shellTimes);

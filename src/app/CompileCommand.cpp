@@ -47,7 +47,8 @@ std::optional<int> CompileCommand::Start(const std::string& map, bool play, cons
   const std::string host = MapHostPath(map, drives, env);
   const std::string searchPath = ProcessSearchPath();
   const CompileSettings settings =
-      CompileSettingsFor(store, CompileProfileName(store, drives, map), std::nullopt, host, searchPath);
+      CompileSettingsFor(store, CompileProfileName(store, drives, map), std::nullopt, host, searchPath,
+                         env.HomeDirectory());
   CompilePlanning planning = PlanCompile(settings, host, play, searchPath);
   if (!planning.plan) {
     err_ << "yelto_fe: " << planning.error << '\n';

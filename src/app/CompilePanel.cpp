@@ -100,7 +100,8 @@ void LoadCompilePanel(App& app) {
   main.compileProfile = app.state.CfgName;
   const bool stored = LoadCompileSettings(app.store(), main.compileProfile).has_value();
   main.compileSettings = CompileSettingsFor(app.store(), main.compileProfile, game,
-                                            HostPathOf(app, ChosenMap(app)), ProcessSearchPath());
+                                            HostPathOf(app, ChosenMap(app)), ProcessSearchPath(),
+                                            app.ports.env.HomeDirectory());
   main.compileLoaded = true;
   if (!stored || LoadCompileSettings(app.store(), main.compileProfile)->game != game) Store(app);
   ShowSettings(app, 0);

@@ -1,7 +1,6 @@
 #include "app/CompileProfile.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "compile/CompileDefaults.h"
 #include "launch/MapHeader.h"
@@ -21,20 +20,22 @@ std::string CompileProfileName(const SettingsStore& store, const DosDriveView& d
 
 CompileSettings CompileSettingsFor(const SettingsStore& store, const std::string& cfgName,
                                    std::optional<CompileGame> game, const std::string& mapHostPath,
-                                   const std::string& searchPath) {
-  if (auto stored = LoadCompileSettings(store, cfgName); stored && (!game || stored->game == *game)) return *stored;
-  std::vector<std::string> candidates = GameFolderCandidates(mapHostPath, "");
+                                   const std::string& searchPath, const std::string& home) {
+  std::optional<CompileSettings> stored = LoadCompileSettings(store, cfgName);
+  if (stored && game && stored->game != *game) stored.reset();
+  std::vector<std::string> engines = FoundEngines(searchPath);
+  if (stored && !stored->engine.empty())
+    if (std::string engine = FindProgram(stored->engine, searchPath); !engine.empty()) engines.insert(engines.begin(), engine);
+  const std::vector<std::string> candidates = GameFolderCandidates(mapHostPath, engines, home);
+  if (stored) game = stored->game;
   if (!game) {
     const auto found = FindGameFolder(candidates);
     game = found ? found->game : CompileGame::Quake;
   }
-  CompileSettings settings = DetectCompileSettings(*game, searchPath, candidates);
-  if (settings.gameDir.empty()) {  // the game's data may sit beside the engine
-    const std::string engine = FindProgram(settings.engine, searchPath);
-    if (!engine.empty() && HoldsGame(std::filesystem::path(engine).parent_path().string(), *game))
-      settings.gameDir = std::filesystem::path(engine).parent_path().string();
-  }
-  return settings;
+  const CompileSettings detected = DetectCompileSettings(*game, searchPath, candidates, mapHostPath);
+  if (!stored) return detected;
+  FillEmptySettings(*stored, detected);
+  return *stored;
 }
 
 std::string ProcessSearchPath() {

@@ -15,11 +15,12 @@ class SettingsStore;
 // else the default profile's; empty without profiles.
 std::string CompileProfileName(const SettingsStore& store, const DosDriveView& drives, const std::string& mapPath);
 
-// The profile's stored settings when they are for `game` (any game when none is given); else
-// what is found for that game, or for the game whose folder is found first.
+// The profile's stored settings when they are for `game` (any game when none is given), what
+// is empty in them filled from what is found; else what is found for that game, or for the
+// game whose folder is found first. `home`: the user's home, below which games are looked for.
 CompileSettings CompileSettingsFor(const SettingsStore& store, const std::string& cfgName,
                                    std::optional<CompileGame> game, const std::string& mapHostPath,
-                                   const std::string& searchPath);
+                                   const std::string& searchPath, const std::string& home);
 
 // The process's PATH.
 std::string ProcessSearchPath();

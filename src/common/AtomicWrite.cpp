@@ -61,7 +61,92 @@ int OpenTemporary(const fs::path& target, fs::path& temp) {
   return -1;
 }
 
+// The permissions a new file for `file` takes: the old file's, else those a new file gets.
+mode_t NewMode(const struct stat* old) {
+  if (old) return old->st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Copies all of `from` to `to`. 0 or the system's error.
+int CopyAll(int from, int to) {
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    if (const int error = WriteAll(to, std::string_view(buffer, static_cast<std::size_t>(got)), Flush::Scratch))
+      return error;
+  }
+}
+
 }  // namespace
+
+StagedCopy::~StagedCopy() { Discard(); }
+
+StagedCopy::StagedCopy(StagedCopy&& other) noexcept
+    : temp_(std::move(other.temp_)), file_(std::move(other.file_)), target_(std::move(other.target_)) {
+  other.temp_.clear();
+}
+
+StagedCopy& StagedCopy::operator=(StagedCopy&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    temp_ = std::move(other.temp_);
+    file_ = std::move(other.file_);
+    target_ = std::move(other.target_);
+    other.temp_.clear();
+  }
+  return *this;
+}
+
+void StagedCopy::Discard() {
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+Outcome StagedCopy::Stage(const fs::path& source, const fs::path& target) {
+  Discard();
+  target_ = target;
+  file_ = FinalTarget(target);
+  struct stat old {};
+  const bool exists = ::stat(file_.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) return Outcome::Failure(target.string(), Reason(EISDIR));
+  if (exists && ::access(file_.c_str(), W_OK) != 0) return Outcome::Failure(target.string(), Reason(errno));
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return Outcome::Failure(source.string(), Reason(errno));
+  fs::path temp;
+  const int to = OpenTemporary(file_, temp);
+  if (to < 0) {
+    const int error = errno;
+    ::close(from);
+    return Outcome::Failure(target.string(), Reason(error));
+  }
+  temp_ = temp;
+  int error = CopyAll(from, to);
+  ::close(from);
+  if (!error && ::fsync(to) != 0) error = errno;
+  if (::fchmod(to, NewMode(exists ? &old : nullptr)) != 0 && !error) error = errno;
+  if (::close(to) != 0 && !error) error = errno;
+  if (error) {
+    Discard();
+    return Outcome::Failure(target.string(), Reason(error));
+  }
+  return Outcome::Success();
+}
+
+Outcome StagedCopy::Commit() {
+  if (temp_.empty()) return Outcome::Failure(target_.string(), "nothing was staged");
+  if (::rename(temp_.c_str(), file_.c_str()) != 0) {
+    const int error = errno;
+    Discard();
+    return Outcome::Failure(target_.string(), Reason(error));
+  }
+  temp_.clear();
+  return Outcome::Success();
+}
 
 Outcome WriteFileAtomic(const fs::path& target, std::string_view contents, Flush flush) {
   const fs::path file = FinalTarget(target);

@@ -21,4 +21,28 @@ enum class Flush { ToDisk, Scratch };
 Outcome WriteFileAtomic(const std::filesystem::path& target, std::string_view contents,
                         Flush flush = Flush::ToDisk);
 
+// A copy of a file staged beside its target under a temporary name, to be renamed over the
+// target by Commit, so that several files can be replaced together: each staged first, then
+// each committed. A staged copy that is not committed is removed. Targets are taken as
+// WriteFileAtomic takes them (refused when the user may not write them, written through a link).
+class StagedCopy {
+ public:
+  StagedCopy() = default;
+  ~StagedCopy();
+  StagedCopy(StagedCopy&& other) noexcept;
+  StagedCopy& operator=(StagedCopy&& other) noexcept;
+  StagedCopy(const StagedCopy&) = delete;
+  StagedCopy& operator=(const StagedCopy&) = delete;
+
+  // Copies `source` to a temporary file beside `target`, flushed to the disk. On failure
+  // (a full disk) nothing remains of it; the outcome names `target`.
+  Outcome Stage(const std::filesystem::path& source, const std::filesystem::path& target);
+  // Renames the staged copy over its target; the outcome names the target.
+  Outcome Commit();
+
+ private:
+  void Discard();
+  std::filesystem::path temp_, file_, target_;
+};
+
 }  // namespace yfe

@@ -69,6 +69,39 @@ std::vector<std::string> ExpandArguments(std::string_view text, const CompileVar
   return arguments;
 }
 
+std::vector<std::string> ExpandEngineArguments(std::string_view text, const CompileVariables& variables,
+                                               bool isBaseMod) {
+  const std::vector<std::string> words = SplitArgumentText(text);
+  std::vector<std::string> arguments;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (isBaseMod && words[i] == "-game" && i + 1 < words.size() && words[i + 1] == "${MOD}") {
+      ++i;
+      continue;
+    }
+    if (isBaseMod && words[i] == "+set" && i + 2 < words.size() && words[i + 1] == "game" && words[i + 2] == "${MOD}") {
+      i += 2;
+      continue;
+    }
+    arguments.push_back(ExpandVariables(words[i], variables));
+  }
+  return arguments;
+}
+
+std::string ConsoleSafeName(std::string_view name) {
+  std::string safe;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-') {
+      safe += static_cast<char>(c);
+      continue;
+    }
+    safe += '_';
+    // The rest of a UTF-8 character: one "_" stands for the whole character.
+    while (c >= 0xC0 && i + 1 < name.size() && (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) ++i;
+  }
+  return safe.empty() ? "_" : safe;
+}
+
 namespace {
 
 std::string Shown(const std::string& argument) {

@@ -31,6 +31,17 @@ std::string ExpandVariables(std::string_view word, const CompileVariables& varia
 // The argument list of an argument text.
 std::vector<std::string> ExpandArguments(std::string_view text, const CompileVariables& variables);
 
+// The argument list of an engine's argument text for a run of `mod`: a switch that names the
+// mod (`-game ${MOD}`, `+set game ${MOD}`) is left out when the mod is the game's own data
+// (`isBaseMod`), since an engine plays that without one and some refuse it (quakespasm then
+// asks for the registered game).
+std::vector<std::string> ExpandEngineArguments(std::string_view text, const CompileVariables& variables, bool isBaseMod);
+
+// A name the engine's console reads as one word: every character other than an ASCII letter, a
+// digit, "_" or "-" (a blank, ";", a quote, a letter with an accent) becomes "_". The console
+// splits a command at ";" and its words at blanks, so `+map my box` would load "my".
+std::string ConsoleSafeName(std::string_view name);
+
 // An argument list as one line for the output, each argument that needs it in single quotes.
 std::string ShowCommand(const std::string& program, const std::vector<std::string>& arguments);
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "compile/CompileArguments.h"
-#include "compile/CopyProducts.h"
+#include "compile/EngineWords.h"
 
 namespace yfe {
 
@@ -25,11 +25,13 @@ void CompileChain::Start(CompilePlan plan) {
   next_ = 0;
   running_ = true;
   stopping_ = false;
+  copied_ = false;
   // Two compiles of one map would write one .bsp at once, and the first would copy it torn.
   if (!processes_.ClaimMap(plan_.map)) {
     Finish({kFailedStatus, false, "This map is being compiled by another copy: " + NameOf(plan_.map) + "."});
     return;
   }
+  before_.emplace(plan_.lights);
   NextStep();
 }
 
@@ -107,23 +109,41 @@ void CompileChain::OnFinished(int status) {
 
 void CompileChain::CopyAndPlay() {
   if (!plan_.mapsFolder.empty()) {
-    Outcome copied = CopyProducts(plan_.bsp, plan_.lit, plan_.mapsFolder);
-    if (!copied) {
-      Finish({kFailedStatus, false, "The compiled map could not be copied: " + copied.Describe()});
+    const CopyReport report = CopyProducts(plan_, *before_);
+    if (!report.failure.empty()) {
+      Finish({kFailedStatus, false, report.failure});
       return;
     }
-    Say("Copied " + NameOf(plan_.bsp) + " into " + plan_.mapsFolder, Kind::Note);
+    for (const auto& note : report.notes) Say(note, Kind::Note);
+    copied_ = true;
+  } else if (!plan_.noCopy.empty()) {
+    Say(plan_.noCopy, Kind::Note);
   }
-  if (plan_.engine) {
-    const PlannedCommand& engine = *plan_.engine;
-    Say("> " + ShowCommand(engine.program, engine.arguments), Kind::Note);
-    Outcome started = processes_.StartDetached(engine);
-    if (!started) {
-      Finish({kFailedStatus, false, "The engine could not start: " + started.Describe()});
-      return;
-    }
+  if (!plan_.engine) {
+    Finish({});
+    return;
   }
-  Finish({});
+  const PlannedCommand& engine = *plan_.engine;
+  Say("> " + ShowCommand(engine.program, engine.arguments), Kind::Note);
+  Outcome started = processes_.StartEngine(
+      engine, {[this](int status, std::string_view output) { OnEngineEnded(status, output); }, [this] { Finish({}); }});
+  if (!started) Finish({kFailedStatus, false, "The engine could not start: " + started.Describe()});
+}
+
+void CompileChain::OnEngineEnded(int status, std::string_view output) {
+  if (!output.empty() && listener_.text) {
+    listener_.text(output, Kind::Output);
+    if (output.back() != '\n') listener_.text("\n", Kind::Output);
+  }
+  const std::string name = NameOf(plan_.engine->program);
+  if (stopping_) {
+    Finish({status == 0 ? 130 : status, true, "Stopped: " + name + " was ended."});
+    return;
+  }
+  const std::string words = EngineWords(output);
+  std::string reason = "The engine " + name + " ended at once";
+  if (status != 0) reason += " with exit status " + std::to_string(status);
+  Finish({kFailedStatus, false, reason + (words.empty() ? ", saying nothing." : ": " + words)});
 }
 
 void CompileChain::Finish(End end) {
@@ -131,10 +151,10 @@ void CompileChain::Finish(End end) {
   stopping_ = false;
   processes_.ReleaseMap();
   if (!end.reason.empty()) {
-    const bool nothingDone = !end.stopped;
+    const bool nothingDone = !end.stopped && !copied_;
     Say(end.reason + (nothingDone ? " Nothing was copied and no engine was started." : ""), Kind::Failing);
   } else {
-    Say(plan_.engine ? "Done: the game is starting." : "Done.", Kind::Note);
+    Say(plan_.engine ? "Done: the game is running." : "Done.", Kind::Note);
   }
   if (listener_.ended) listener_.ended(end);
 }

@@ -1,7 +1,8 @@
 // The compile chain of one planned run: each step in turn through the StepProcesses port, its
 // output passed on as it comes; a step that fails, cannot start or reports a leak stops the
-// chain. After the last step the .bsp (and the .lit) go into the game's maps folder and the
-// engine starts. Driven by the port's events, so the caller's event loop never waits.
+// chain. After the last step the .bsp (and the light files the run made) go into the game's
+// maps folder and the engine starts; an engine that ends while it is watched is a failure told
+// in its own words. Driven by the port's events, so the caller's event loop never waits.
 #pragma once
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "compile/CompilePlan.h"
+#include "compile/CopyProducts.h"
 #include "compile/LeakCheck.h"
 #include "compile/StepProcesses.h"
 
@@ -35,7 +37,7 @@ class CompileChain {
   static constexpr int kLeakStatus = 1;         // a leak in a step that exited with 0
   static constexpr int kCannotRunStatus = 126;  // a program that is not executable or would not start
   static constexpr int kMissingStatus = 127;    // a program that is not there
-  static constexpr int kFailedStatus = 1;       // the copy or the engine failed
+  static constexpr int kFailedStatus = 1;       // the copy failed, or the engine ended at once
 
   CompileChain(StepProcesses& processes, Listener listener);
   CompileChain(const CompileChain&) = delete;
@@ -52,6 +54,7 @@ class CompileChain {
   void OnOutput(std::string_view chunk);
   void OnFinished(int status);
   void CopyAndPlay();
+  void OnEngineEnded(int status, std::string_view output);
   void Finish(End end);
   void Say(const std::string& line, Kind kind);
 
@@ -60,6 +63,8 @@ class CompileChain {
   CompilePlan plan_;
   std::size_t next_ = 0;
   bool running_ = false, stopping_ = false;
+  bool copied_ = false;                   // the map went into the game folder
+  std::optional<FilesBefore> before_;     // the light files beside the map before the run
   std::string partial_;   // the start of a line whose end has not come yet
   std::string leakLine_;  // the step's first line that reports a leak
   std::optional<LeakFiles> leakFiles_;

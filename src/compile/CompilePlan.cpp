@@ -18,9 +18,9 @@ std::string NotFound(const std::string& program) {
   return "there is no program file " + program + ".";
 }
 
-PlannedCommand Command(const std::string& name, const std::string& program, const std::string& arguments,
-                       const std::string& folder, const CompileVariables& variables, const std::string& searchPath) {
-  PlannedCommand command{name, FindProgram(program, searchPath), ExpandArguments(arguments, variables), folder, ""};
+PlannedCommand Command(const std::string& name, const std::string& program, std::vector<std::string> arguments,
+                       const std::string& folder, const std::string& searchPath) {
+  PlannedCommand command{name, FindProgram(program, searchPath), std::move(arguments), folder, ""};
   if (command.program.empty()) {
     command.program = program;
     command.problem = name + " cannot start: " + NotFound(program) + " Choose its program in the Compile panel.";
@@ -52,18 +52,29 @@ CompilePlanning PlanCompile(const CompileSettings& settings, const std::string& 
   planning.error = GameFolderError(settings, play);
   if (!planning.error.empty()) return planning;
 
-  const CompileVariables variables = VariablesFor(mapHostPath, settings.gameDir, settings.mod);
+  CompileVariables variables = VariablesFor(mapHostPath, settings.gameDir, settings.mod);
   const std::string folder = std::filesystem::path(mapHostPath).parent_path().string();
   CompilePlan plan;
   plan.map = mapHostPath;
+  plan.game = settings.game;
   for (const auto& step : settings.steps)
-    if (step.enabled) plan.steps.push_back(Command(step.name, step.program, step.arguments, folder, variables, searchPath));
+    if (step.enabled)
+      plan.steps.push_back(Command(step.name, step.program, ExpandArguments(step.arguments, variables), folder, searchPath));
   plan.bsp = variables.bsp;
-  plan.lit = std::filesystem::path(mapHostPath).replace_extension(".lit").string();
+  for (const char* extension : {".lit", ".lux"})
+    plan.lights.push_back(std::filesystem::path(mapHostPath).replace_extension(extension).string());
+  plan.gameName = ConsoleSafeName(variables.mapName);
   if (!settings.gameDir.empty())
     plan.mapsFolder = (std::filesystem::path(settings.gameDir) / settings.mod / "maps").string();
+  else
+    plan.noCopy = "Nothing was copied into a game folder: none is set. Choose the folder that holds " +
+                  BaseMod(settings.game) + " in the Compile panel to play the map.";
   if (play) {
-    PlannedCommand engine = Command("engine", settings.engine, settings.engineArguments, settings.gameDir, variables, searchPath);
+    variables.mapName = plan.gameName;
+    PlannedCommand engine =
+        Command("engine", settings.engine,
+                ExpandEngineArguments(settings.engineArguments, variables, IsBaseMod(settings.mod, settings.game)),
+                settings.gameDir, searchPath);
     if (!engine.problem.empty()) {
       planning.error = "The engine " + engine.problem.substr(engine.name.size() + 1);
       return planning;

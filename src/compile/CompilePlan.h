@@ -19,9 +19,15 @@ struct PlannedCommand {
 
 struct CompilePlan {
   std::string map;  // the map's host path
+  CompileGame game = CompileGame::Quake;
   std::vector<PlannedCommand> steps;
-  std::string bsp, lit;    // what the steps make beside the map
-  std::string mapsFolder;  // <game folder>/<mod>/maps, where they go; empty: no copy
+  std::string bsp;                  // what the steps make beside the map
+  std::vector<std::string> lights;  // the light files they may make beside it: .lit, .lux
+  std::string mapsFolder;           // <game folder>/<mod>/maps, where they go; empty: no copy
+  std::string noCopy;               // when there is no copy: why, for the output
+  // The map's name in the game folder and on the engine's console: the map's own name, or one
+  // the console reads as one word (see ConsoleSafeName).
+  std::string gameName;
   std::optional<PlannedCommand> engine;
 };
 
@@ -31,8 +37,8 @@ struct CompilePlanning {
 };
 
 // Plans the chain on the map at `mapHostPath`: the ticked steps in order, working in the map's
-// folder; the copy when a game folder is set; the engine when `play`. Programs are looked for
-// on `searchPath`.
+// folder; the copy when a game folder is set; the engine when `play`, its ${MAP_NAME} the name
+// in the game folder. Programs are looked for on `searchPath`.
 CompilePlanning PlanCompile(const CompileSettings& settings, const std::string& mapHostPath, bool play,
                             const std::string& searchPath);
 

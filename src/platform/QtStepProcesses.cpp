@@ -150,6 +150,7 @@ Outcome QtStepProcesses::Start(const PlannedCommand& command, Events events) {
 }
 
 void QtStepProcesses::Stop() {
+  engine_.Stop();
   if (!process_ || process_->state() == QProcess::NotRunning) return;
   stopping_ = true;
   const pid_t group = static_cast<pid_t>(group_);
@@ -160,14 +161,8 @@ void QtStepProcesses::Stop() {
   });
 }
 
-Outcome QtStepProcesses::StartDetached(const PlannedCommand& command) {
-  QProcess process;
-  process.setProgram(FromUtf8(command.program));
-  process.setArguments(Arguments(command.arguments));
-  process.setWorkingDirectory(FromUtf8(command.folder));
-  process.setStandardInputFile(QProcess::nullDevice());
-  if (!process.startDetached()) return Outcome::Failure(command.program, ToUtf8(process.errorString()));
-  return Outcome::Success();
+Outcome QtStepProcesses::StartEngine(const PlannedCommand& command, EngineEvents events) {
+  return engine_.Start(command, std::move(events), kEngineWatchMilliseconds);
 }
 
 bool QtStepProcesses::ClaimMap(const std::string& map) {

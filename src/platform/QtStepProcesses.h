@@ -7,6 +7,7 @@
 #include <string>
 
 #include "compile/StepProcesses.h"
+#include "platform/EngineWatch.h"
 
 class QProcess;
 
@@ -21,7 +22,7 @@ class QtStepProcesses : public StepProcesses {
 
   Outcome Start(const PlannedCommand& command, Events events) override;
   void Stop() override;
-  Outcome StartDetached(const PlannedCommand& command) override;
+  Outcome StartEngine(const PlannedCommand& command, EngineEvents events) override;
   // The mark is a lock on a hidden file beside the map (".NAME.compile-lock"), removed again
   // when the compile ends; a copy that dies releases it with its process.
   bool ClaimMap(const std::string& map) override;
@@ -41,6 +42,7 @@ class QtStepProcesses : public StepProcesses {
   long long group_ = 0;
   int mapLock_ = -1;
   std::string mapLockPath_;
+  EngineWatch engine_;
 };
 
 }  // namespace yfe

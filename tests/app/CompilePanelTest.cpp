@@ -23,7 +23,10 @@ class HeldSteps : public StepProcesses {
     return Outcome::Success();
   }
   void Stop() override { events.finished(143); }
-  Outcome StartDetached(const PlannedCommand&) override { return Outcome::Success(); }
+  Outcome StartEngine(const PlannedCommand&, EngineEvents engine) override {
+    engine.running();
+    return Outcome::Success();
+  }
 };
 
 struct CompileModel : ::testing::Test {

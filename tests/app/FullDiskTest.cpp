@@ -3,10 +3,6 @@
 // was. The tmpfs lives in a mount namespace of the test's own, so nothing outside it sees it;
 // where mounting is not allowed the test is skipped.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,35 +11,16 @@
 #include <sstream>
 
 #include "app/Startup.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace yfe {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FillUp;
 using test::Harness;
-
-// A tmpfs of `size` mounted over `folder` for the life of the object.
-class SmallDisk {
- public:
-  SmallDisk(const fs::path& folder, const char* size) : folder_(folder) {
-    if (::unshare(CLONE_NEWNS) != 0) {
-      problem_ = std::string("a mount namespace of its own: ") + std::strerror(errno);
-    } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-      problem_ = std::string("private mounts: ") + std::strerror(errno);
-    } else if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0) {
-      problem_ = std::string("mount -t tmpfs: ") + std::strerror(errno);
-    }
-  }
-  ~SmallDisk() {
-    if (problem_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
-  }
-  const std::string& problem() const { return problem_; }
-
- private:
-  fs::path folder_;
-  std::string problem_;
-};
+using test::SmallDisk;
 
 // Every file below `folder` with its bytes.
 std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
@@ -56,17 +33,6 @@ std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
     files[fs::relative(entry.path(), folder).string()] = bytes.str();
   }
   return files;
-}
-
-// Writes a file until the disk refuses another byte.
-void FillUp(const fs::path& file) {
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  ASSERT_GE(fd, 0) << std::strerror(errno);
-  const std::string block(4096, 'f');
-  while (::write(fd, block.data(), block.size()) > 0) {
-  }
-  EXPECT_EQ(errno, ENOSPC);
-  ::close(fd);
 }
 
 TEST(FullDisk, ADirectLaunchSaysWhichFileItCouldNotWriteAndChangesNothing) {

@@ -51,6 +51,43 @@ TEST(CompileArguments, ExpandsKnownVariablesOnlyAndOnce) {
   for (const auto& c : cases) EXPECT_EQ(ExpandVariables(c.word, variables), c.expanded) << c.word;
 }
 
+// An engine plays its game's own data without -game; quakespasm refuses `-game id1` with the
+// shareware data ("You must have the registered version to use modified games").
+TEST(CompileArguments, PassTheGameSwitchOnlyForAModOtherThanTheBaseGame) {
+  const struct {
+    std::string text, mod;
+    bool base;
+    Words words;
+  } cases[] = {
+      {"-basedir ${GAME_DIR} -game ${MOD} +map ${MAP_NAME}", "id1", true, {"-basedir", "/g", "+map", "e1m1"}},
+      {"-basedir ${GAME_DIR} -game ${MOD} +map ${MAP_NAME}", "mymod", false,
+       {"-basedir", "/g", "-game", "mymod", "+map", "e1m1"}},
+      {"+set basedir ${GAME_DIR} +set game ${MOD} +map ${MAP_NAME}", "baseq2", true, {"+set", "basedir", "/g", "+map", "e1m1"}},
+      {"+set basedir ${GAME_DIR} +set game ${MOD} +map ${MAP_NAME}", "ctf", false,
+       {"+set", "basedir", "/g", "+set", "game", "ctf", "+map", "e1m1"}},
+      {"-game id1 +map ${MAP_NAME}", "id1", true, {"-game", "id1", "+map", "e1m1"}},  // typed out: as typed
+      {"+map ${MAP_NAME} -game", "id1", true, {"+map", "e1m1", "-game"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ExpandEngineArguments(c.text, VariablesFor("/m/e1m1.map", "/g", c.mod), c.base), c.words) << c.text;
+}
+
+TEST(CompileArguments, ConsoleSafeMapNames) {
+  const struct {
+    std::string name, safe;
+  } cases[] = {
+      {"e1m1", "e1m1"},
+      {"My_Map-2", "My_Map-2"},
+      {"my box", "my_box"},
+      {"a;quit", "a_quit"},
+      {"it's \"x\"", "it_s__x_"},
+      {"É1M1 ünd", "_1M1__nd"},  // one "_" for each character, not each byte
+      {"日本", "__"},
+      {"", "_"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConsoleSafeName(c.name), c.safe) << c.name;
+}
+
 TEST(CompileArguments, ShowsACommandAsAShellWouldReadIt) {
   EXPECT_EQ(ShowCommand("/usr/bin/qbsp", {"-a", "/my maps/it's.map", ""}), "/usr/bin/qbsp -a '/my maps/it'\\''s.map' ''");
 }

@@ -9,11 +9,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs nothing: records each start, and the test ends the step with what it prints.
+// Runs nothing: records each start, and the test ends the step with what it prints, and the
+// engine's watch.
 class FakeProcesses : public StepProcesses {
  public:
-  std::vector<PlannedCommand> started, detached;
+  std::vector<PlannedCommand> started, engines;
   Events events;
+  EngineEvents engineEvents;
   bool stopped = false;
   std::string refuse;  // a start fails with this reason when set
 
@@ -24,8 +26,9 @@ class FakeProcesses : public StepProcesses {
     return Outcome::Success();
   }
   void Stop() override { stopped = true; }
-  Outcome StartDetached(const PlannedCommand& command) override {
-    detached.push_back(command);
+  Outcome StartEngine(const PlannedCommand& command, EngineEvents e) override {
+    engines.push_back(command);
+    engineEvents = std::move(e);
     return Outcome::Success();
   }
   // Ends the step, its output delivered in pieces of `piece` bytes.
@@ -34,6 +37,9 @@ class FakeProcesses : public StepProcesses {
     events.finished(status);
   }
 };
+
+// A Quake map's header.
+std::string Bsp() { return std::string("\x1d\0\0\0BSP", 7) + std::string(8, '\0'); }
 
 struct ChainFixture : ::testing::Test {
   test::TempFolder folder;
@@ -65,18 +71,22 @@ TEST_F(ChainFixture, RunsEveryStepThenCopiesTheBspAndLitAndStartsTheEngine) {
   EXPECT_TRUE(chain.Running());
   processes.Finish("--- qbsp ---\nerror: texture sky4 not found\n", 0);
   processes.Finish("0..1..2..", 0);  // progress without a line break
-  folder.Write("maps/E1M1.bsp", "BSP");
+  folder.Write("maps/E1M1.bsp", Bsp());
   folder.Write("maps/E1M1.lit", "LIT");
   processes.Finish("light done\n", 0);
   ASSERT_EQ(processes.started.size(), 3u);
   EXPECT_EQ(processes.started[2].name, "light");
+  ASSERT_EQ(processes.engines.size(), 1u);
+  EXPECT_EQ(processes.engines[0].name, "engine");
+  EXPECT_FALSE(end) << "the engine is watched";
+  EXPECT_TRUE(chain.Running());
+  processes.engineEvents.running();
   ASSERT_TRUE(end);
   EXPECT_EQ(end->status, 0);
   EXPECT_FALSE(chain.Running());
-  EXPECT_EQ(test::FileText(game + "/id1/maps/E1M1.bsp"), "BSP");
+  EXPECT_EQ(test::FileText(game + "/id1/maps/E1M1.bsp"), Bsp());
   EXPECT_EQ(test::FileText(game + "/id1/maps/E1M1.lit"), "LIT");
-  ASSERT_EQ(processes.detached.size(), 1u);
-  EXPECT_EQ(processes.detached[0].name, "engine");
+  EXPECT_NE(output.find("Done: the game is running.\n"), std::string::npos) << output;
   EXPECT_NE(output.find("0..1..2..\n> " + bin + "/light"), std::string::npos) << output;
   EXPECT_NE(output.find("Copied E1M1.bsp into " + game + "/id1/maps\n"), std::string::npos) << output;
   EXPECT_EQ(failing, "error: texture sky4 not found\n") << "failing lines are marked";
@@ -127,7 +137,7 @@ TEST_F(ChainFixture, AStepThatFailsOrLeaksStopsTheChainBeforeTheCopy) {
     EXPECT_EQ(end->reason, c.reason);
     EXPECT_NE(failing.find(c.reason + " Nothing was copied and no engine was started.\n"), std::string::npos) << failing;
     EXPECT_EQ(processes.started.size(), 1u) << "no further step";
-    EXPECT_TRUE(processes.detached.empty());
+    EXPECT_TRUE(processes.engines.empty());
     EXPECT_FALSE(fs::exists(game + "/id1"));
   }
 }
@@ -161,7 +171,7 @@ TEST_F(ChainFixture, StopEndsTheRunningStepAndTheChain) {
   EXPECT_EQ(end->status, 143);
   EXPECT_EQ(end->reason, "Stopped: qbsp was ended before it finished.");
   EXPECT_EQ(processes.started.size(), 1u);
-  EXPECT_TRUE(processes.detached.empty());
+  EXPECT_TRUE(processes.engines.empty());
 }
 
 TEST_F(ChainFixture, NoBspMeansNothingToCopy) {
@@ -171,6 +181,55 @@ TEST_F(ChainFixture, NoBspMeansNothingToCopy) {
   EXPECT_EQ(end->status, CompileChain::kFailedStatus);
   EXPECT_EQ(end->reason, "The compiled map could not be copied: " + (folder.path() / "maps/E1M1.bsp").string() +
                              ": the compilers made no such file");
+}
+
+TEST_F(ChainFixture, AnEngineThatEndsAtOnceIsAFailureShownWithItsOwnWords) {
+  const std::string quakespasm = test::FileText(std::string(YFE_FIXTURES) + "/quakespasm-modified-game.txt");
+  chain.Start(Plan(true));
+  folder.Write("maps/E1M1.bsp", Bsp());
+  for (int i = 0; i < 3; ++i) processes.Finish("", 0);
+  ASSERT_EQ(processes.engines.size(), 1u);
+  processes.engineEvents.ended(1, quakespasm);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->status, CompileChain::kFailedStatus);
+  EXPECT_FALSE(end->stopped);
+  EXPECT_EQ(end->reason,
+            "The engine quakespasm ended at once with exit status 1: QUAKE ERROR: You must have the registered version "
+            "to use modified games.");
+  EXPECT_EQ(failing, end->reason + "\n") << "the map was copied: nothing more to say";
+  EXPECT_NE(output.find(quakespasm), std::string::npos) << "its output is shown: " << output;
+
+  end.reset();
+  processes = FakeProcesses{};
+  chain.Start(Plan(true));
+  for (int i = 0; i < 3; ++i) processes.Finish("", 0);
+  processes.engineEvents.ended(0, "");
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->reason, "The engine quakespasm ended at once, saying nothing.");
+}
+
+TEST_F(ChainFixture, StopEndsAWatchedEngine) {
+  chain.Start(Plan(true));
+  folder.Write("maps/E1M1.bsp", Bsp());
+  for (int i = 0; i < 3; ++i) processes.Finish("", 0);
+  chain.Stop();
+  EXPECT_TRUE(processes.stopped);
+  processes.engineEvents.ended(128 + 15, "");
+  ASSERT_TRUE(end);
+  EXPECT_TRUE(end->stopped);
+  EXPECT_EQ(end->reason, "Stopped: quakespasm was ended.");
+}
+
+TEST_F(ChainFixture, NoGameFolderSaysThatNothingWasCopied) {
+  CompilePlan plan = Plan(false);
+  plan.mapsFolder.clear();
+  plan.noCopy = "Nothing was copied into a game folder: none is set.";
+  chain.Start(plan);
+  folder.Write("maps/E1M1.bsp", Bsp());
+  for (int i = 0; i < 3; ++i) processes.Finish("", 0);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->status, 0);
+  EXPECT_NE(output.find("Nothing was copied into a game folder: none is set.\nDone.\n"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -1,19 +1,23 @@
 // yelto_fe --compile with stand-in compilers and engine: small shell scripts that record their
-// arguments and working folder, print progress, write the .bsp and .lit, leak or fail.
+// arguments and working folder, print progress, write the .bsp and .lit, leak or fail; and
+// replays of what real compilers and engines printed and wrote.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <chrono>
 #include <thread>
 
 #include <signal.h>
 
+#include "compile/StepProcesses.h"
 #include "settings/CompileStore.h"
 #include "support/ReplayingTools.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 namespace yfe {
@@ -38,9 +42,10 @@ case "$name" in
             sleep 300 & p=$!; echo $p >> "$STANDIN_PIDS"; wait $p;;
       leftover) sleep 300 & echo $! >> "$STANDIN_PIDS";;
     esac
-    printf 'BSP' > "${1%.map}.bsp";;
+    cat "$STANDIN_BSP" > "${1%.map}.bsp";;
   vis) printf '0..1..2..'; sleep 0.1; echo '3';;
   light) printf 'LIT' > "${1%.bsp}.lit";;
+  quakespasm|quake2) sleep 5;;  # an engine that plays: it outlives the watch
 esac
 exit 0
 )";
@@ -108,6 +113,7 @@ struct CompileCommandFixture : ::testing::Test {
     env.insert("STANDIN_RECORD", QString::fromStdString(record.string()));
     env.insert("STANDIN_MODE", QString::fromStdString(mode));
     env.insert("STANDIN_PIDS", QString::fromStdString(pids.string()));
+    env.insert("STANDIN_BSP", QString::fromStdString(test::CompileTestdata("box.bsp").string()));
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
@@ -162,21 +168,27 @@ struct CompileCommandFixture : ::testing::Test {
   }
 };
 
-TEST_F(CompileCommandFixture, CompilesCopiesAndPlaysAMapWithBlanksAndAccentsWithWhatIsFound) {
+// The engine's console splits `+map É1M1 ünd` at the blank: the map goes into the game under
+// a name it reads as one word, and the base game is played without -game.
+TEST_F(CompileCommandFixture, ConsoleSafeMapNames) {
   const Result run = Compile(Arguments({"--play"}));
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_EQ(run.err, "");
   const std::string folder = map.parent_path().string(), bsp = fs::path(map).replace_extension(".bsp").string();
-  // The engine is detached: its record may come a moment after yelto_fe ends.
-  for (int i = 0; i < 100 && Recorded().size() < 17; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(Recorded(), (Lines{"qbsp", folder, "[" + map.string() + "]", "vis", folder, "[" + bsp + "]", "light", folder,
                                "[" + bsp + "]", "quakespasm", game.string(), "[-basedir]", "[" + game.string() + "]",
-                               "[-game]", "[id1]", "[+map]", "[É1M1 ünd]"}));
-  EXPECT_EQ(test::FileText(game / "id1/maps/É1M1 ünd.bsp"), "BSP");
-  EXPECT_EQ(test::FileText(game / "id1/maps/É1M1 ünd.lit"), "LIT");
+                               "[+map]", "[_1M1__nd]"}));
+  EXPECT_EQ(test::FileText(game / "id1/maps/_1M1__nd.bsp"), test::FileText(test::CompileTestdata("box.bsp")));
+  EXPECT_EQ(test::FileText(game / "id1/maps/_1M1__nd.lit"), "LIT");
   EXPECT_NE(run.out.find("---- qbsp ----\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("0..1..2..3\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Done: the game is starting.\n"), std::string::npos) << run.out;
+  const std::string maps = (game / "id1/maps").string();
+  EXPECT_NE(run.out.find("The engine's console would split the name \"É1M1 ünd\": the map goes into the game as "
+                         "_1M1__nd.\nCopied É1M1 ünd.bsp into " + maps + " as _1M1__nd.bsp\nCopied É1M1 ünd.lit into " +
+                         maps + " as _1M1__nd.lit\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Done: the game is running.\n"), std::string::npos) << run.out;
 }
 
 TEST_F(CompileCommandFixture, ExitsWithTheFailingStepsStatusAndCopiesNothing) {
@@ -207,8 +219,8 @@ TEST_F(CompileCommandFixture, ReplaysOfRealCompilersCopyWhatTheyWroteOrStopAtThe
   PlaceReplays({"qbsp-alpha8-sealed", "vis-alpha8", "light-alpha8"});
   Result run = Compile(Arguments({}));
   ASSERT_EQ(run.status, 0) << run.out << run.err;
-  EXPECT_EQ(test::FileText(maps / "É1M1 ünd.bsp"), test::FileText(test::CompileTestdata("box.bsp")));
-  EXPECT_EQ(test::FileText(maps / "É1M1 ünd.lit").substr(0, 4), "QLIT");
+  EXPECT_EQ(test::FileText(maps / "_1M1__nd.bsp"), test::FileText(test::CompileTestdata("box.bsp")));
+  EXPECT_EQ(test::FileText(maps / "_1M1__nd.lit").substr(0, 4), "QLIT");
 
   fs::remove_all(maps);
   PlaceReplays({"qbsp-0.18.1-sealed", "vis-0.18.1", "light-0.18.1"});
@@ -249,7 +261,213 @@ TEST_F(CompileCommandFixture, PassesTenMegabytesOfOutputThrough) {
   const Result run = Compile(Arguments({}), "big");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_GT(run.out.size(), 10u * 1024 * 1024);
-  EXPECT_EQ(test::FileText(game / "id1/maps/É1M1 ünd.bsp"), "BSP");
+  EXPECT_TRUE(fs::exists(game / "id1/maps/_1M1__nd.bsp"));
+}
+
+// A sealed box of the testdata, compiled by replays of the real ericw-tools 2.0 (alpha8): the
+// map, the qbsp, vis and light that replay what those printed and wrote.
+struct RealBox : CompileCommandFixture {
+  fs::path box = h.home.path() / "quake one/id1/src/e1m1.map";
+  fs::path maps = game / "id1/maps";
+
+  RealBox() {
+    fs::copy_file(test::CompileTestdata("box.map"), box);
+    PlaceReplays({"qbsp-alpha8-sealed", "vis-alpha8", "light-alpha8"});
+  }
+  QStringList On(const fs::path& file, std::initializer_list<const char*> before = {}) {
+    QStringList arguments{"--compile"};
+    for (const char* argument : before) arguments << argument;
+    return arguments << QString::fromStdString(file.string());
+  }
+};
+
+// ericw-tools' qbsp writes a Quake map from a Quake 2 map unless given -q2bsp, and exits 0: the
+// Quake 2 defaults give it, and a map of the wrong game is not copied and not played.
+TEST_F(RealBox, TheGameDecidesTheSwitches) {
+  const fs::path q2 = h.home.path() / "q2", q2map = q2 / "baseq2/src/q2box.map";
+  h.home.Write("q2/baseq2/pak0.pak", "PACK");
+  fs::create_directories(q2map.parent_path());
+  fs::copy_file(test::CompileTestdata("q2box.map"), q2map);
+  // The real qbsp: with -q2bsp a Quake 2 map, without it a Quake map (as it printed for box.map).
+  const fs::path replays = h.home.path() / "replays";
+  test::Replay quake2 = test::RealRun("qbsp-alpha8-q2"), quake = test::RealRun("qbsp-alpha8-sealed");
+  quake2.record = quake.record = record;
+  test::PlaceReplayingTool(replays, "qbsp-q2", quake2);
+  test::PlaceReplayingTool(replays, "qbsp-q1", quake);
+  h.home.Write("bin/qbsp", "#!/bin/sh\ncase \" $* \" in *\" -q2bsp \"*) exec '" + (replays / "qbsp-q2").string() +
+                               "' \"$@\";; esac\nexec '" + (replays / "qbsp-q1").string() + "' \"$@\"\n");
+  fs::permissions(h.home.Write("bin/quake2", kStandIn), fs::perms::owner_all);
+
+  Result run = Compile(On(q2map, {"--play"}));
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  const Lines recorded = Recorded();
+  ASSERT_GE(recorded.size(), 4u);
+  EXPECT_EQ(Lines(recorded.begin(), recorded.begin() + 4),
+            (Lines{"qbsp-q2", q2map.parent_path().string(), "[-q2bsp]", "[" + q2map.string() + "]"}))
+      << "qbsp was told the game";
+  EXPECT_EQ(test::FileText(q2 / "baseq2/maps/q2box.bsp"), test::FileText(test::CompileTestdata("q2box.bsp")));
+  EXPECT_NE(test::FileText(record).find("quake2\n" + q2.string() + "\n[+set]\n[basedir]\n[" + q2.string() +
+                                        "]\n[+map]\n[q2box]\n"),
+            std::string::npos)
+      << test::FileText(record);
+
+  // The arguments of a profile that predates -q2bsp: the Quake map is refused before the copy.
+  fs::remove(record);
+  fs::remove(q2 / "baseq2/maps/q2box.bsp");
+  StoreSettings([&](CompileSettings& s) {
+    s.game = CompileGame::Quake2;
+    s.gameDir = q2.string();
+    s.mod = "baseq2";
+    s.engine = "quake2";
+  });
+  run = Compile(On(q2map, {"--play"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "yelto_fe: q2box.bsp is a Quake map (BSP version 29), not a Quake 2 map: its compiler built it for "
+                     "Quake. For Quake 2, ericw-tools' qbsp needs -q2bsp in its arguments on the Compile panel. Nothing "
+                     "was copied and no engine was started.\n");
+  EXPECT_FALSE(fs::exists(q2 / "baseq2/maps/q2box.bsp"));
+  EXPECT_EQ(test::FileText(record).find("quake2"), std::string::npos) << "no engine";
+}
+
+// light removes an older .lit beside the map when the map has no coloured light any more; the
+// game folder follows.
+TEST_F(RealBox, TheProductsReplaceTheMapsSet) {
+  h.home.Write("quake one/id1/maps/e1m1.lit", "OLD COLOURS");
+  h.home.Write("quake one/id1/maps/e1m1.lux", "OLD DIRECTIONS");
+  h.home.Write("quake one/id1/src/e1m1.lit", "OLD COLOURS");
+  test::Replay white = test::RealRun("light-alpha8");
+  white.writes.clear();
+  white.removes = {".lit"};
+  test::PlaceReplayingTool(bin, "light", white);
+
+  const Result run = Compile(On(box));
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(test::FileText(maps / "e1m1.bsp"), test::FileText(test::CompileTestdata("box.bsp")));
+  EXPECT_FALSE(fs::exists(maps / "e1m1.lit"));
+  EXPECT_FALSE(fs::exists(maps / "e1m1.lux"));
+  EXPECT_NE(run.out.find("Removed the old e1m1.lit from " + maps.string() + ": this compile made none.\n"),
+            std::string::npos)
+      << run.out;
+
+  // A .lit beside the map that this run did not make (light not ticked) stays out of the game too.
+  h.home.Write("quake one/id1/src/e1m1.lit", "AN EARLIER RUN'S");
+  StoreSettings([](CompileSettings& s) {
+    s.steps = {{"qbsp", true, "qbsp", "${MAP}"}, {"vis", true, "vis", "${BSP}"}, {"light", false, "light", "${BSP}"}};
+  });
+  ASSERT_EQ(Compile(On(box)).status, 0);
+  EXPECT_FALSE(fs::exists(maps / "e1m1.lit"));
+}
+
+// The copy goes to a temporary file beside the old map and is renamed over it: a full disk
+// leaves the old map whole, and the message says so.
+TEST_F(RealBox, ACopyOntoAFullDiskKeepsTheOldMap) {
+  fs::create_directories(maps);
+  test::SmallDisk disk(maps, "64k");
+  if (!disk.problem().empty()) GTEST_SKIP() << "no small disk can be mounted here: " << disk.problem();
+  h.home.Write("quake one/id1/maps/e1m1.bsp", "THE OLD MAP");
+  test::FillUp(maps / "filler");
+
+  const Result run = Compile(On(box, {"--play"}));
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_EQ(run.err, "yelto_fe: The compiled map could not be copied: " + (maps / "e1m1.bsp").string() + ": " +
+                         std::strerror(ENOSPC) + ". The game folder keeps its old e1m1.bsp. Nothing was copied and no "
+                         "engine was started.\n");
+  EXPECT_EQ(test::FileText(maps / "e1m1.bsp"), "THE OLD MAP");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(maps)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (Lines{"e1m1.bsp", "filler"})) << "no temporary file is left";
+  EXPECT_EQ(test::FileText(record).find("quakespasm"), std::string::npos) << "no engine";
+}
+
+// Debian's quakespasm with the shareware game refuses a mod and ends within a second; its words
+// are the failure, not "Done", and they reach the user through the output, not the front end's
+// own standard output.
+TEST_F(RealBox, AnEngineThatEndsAtOnceIsAFailure) {
+  test::Replay refuses;
+  refuses.output = fs::path(YFE_FIXTURES) / "quakespasm-modified-game.txt";
+  refuses.status = 1;
+  test::PlaceReplayingTool(bin, "quakespasm", refuses);
+  Result run = Compile(On(box, {"--play"}));
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_EQ(run.err, "yelto_fe: The engine quakespasm ended at once with exit status 1: QUAKE ERROR: You must have the "
+                     "registered version to use modified games.\n");
+  const std::string words = test::FileText(refuses.output);
+  EXPECT_NE(run.out.find(words), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(words), run.out.rfind(words)) << "shown once, as the output";
+  EXPECT_EQ(run.out.find("Done"), std::string::npos) << run.out;
+  EXPECT_EQ(test::FileText(maps / "e1m1.bsp"), test::FileText(test::CompileTestdata("box.bsp"))) << "the copy stands";
+
+  // An engine that plays on: the front end ends after the watch, and nothing the engine prints
+  // comes through its standard output.
+  h.home.Write("bin/quakespasm", "#!/bin/sh\necho ENGINE SPEAKS; echo ENGINE WARNS >&2; sleep 5; echo ENGINE SPEAKS\n");
+  QElapsedTimer timer;
+  timer.start();
+  run = Compile(On(box, {"--play"}));
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_LT(timer.elapsed(), 5000) << "the front end does not wait for the engine's end";
+  EXPECT_EQ(run.out.find("ENGINE"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("ENGINE"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("Done: the game is running.\n"), std::string::npos) << run.out;
+}
+
+TEST_F(RealBox, NoGameFolderSaysThatNothingWasCopied) {
+  fs::remove(game / "id1/pak0.pak");  // no game anywhere
+  Result run = Compile(On(box));
+  EXPECT_EQ(run.status, 0) << "the map compiled: " << run.out << run.err;
+  EXPECT_NE(run.out.find("Nothing was copied into a game folder: none is set. Choose the folder that holds id1 in the "
+                         "Compile panel to play the map.\nDone.\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(fs::exists(maps));
+
+  run = Compile(On(box, {"--play"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "yelto_fe: No game folder is set, so the map cannot be played. Choose the folder that holds id1 in "
+                     "the Compile panel.\n");
+}
+
+// A level designer's game in the store's library, found for a map kept elsewhere; what the
+// user typed is never replaced by what is found.
+TEST_F(RealBox, FindingTheGame) {
+  fs::remove(game / "id1/pak0.pak");
+  const fs::path steam = h.home.path() / ".local/share/Steam/steamapps/common/Quake";
+  h.home.Write(".local/share/Steam/steamapps/common/Quake/id1/pak0.pak", "PACK");
+  ASSERT_EQ(Compile(On(box)).status, 0);
+  EXPECT_EQ(test::FileText(steam / "id1/maps/e1m1.bsp"), test::FileText(test::CompileTestdata("box.bsp")));
+  EXPECT_EQ(LoadCompileSettings(*h.store, ""), std::nullopt) << "found anew for each compile until the panel keeps them";
+
+  // Typed: another folder stays, though it holds no game data.
+  fs::remove_all(steam / "id1/maps");
+  StoreSettings([&](CompileSettings& s) {
+    s.gameDir = (h.home.path() / "typed").string();
+    s.steps = {{"qbsp", true, "qbsp", "${MAP}"}};
+  });
+  fs::create_directories(h.home.path() / "typed");
+  ASSERT_EQ(Compile(On(box)).status, 0);
+  EXPECT_TRUE(fs::exists(h.home.path() / "typed/id1/maps/e1m1.bsp"));
+  EXPECT_FALSE(fs::exists(steam / "id1/maps"));
+
+  // Emptied: filled from what is found.
+  StoreSettings([&](CompileSettings& s) {
+    s.gameDir.clear();
+    s.steps = {{"qbsp", true, "qbsp", "${MAP}"}};
+  });
+  ASSERT_EQ(Compile(On(box)).status, 0);
+  EXPECT_TRUE(fs::exists(steam / "id1/maps/e1m1.bsp"));
+}
+
+// The base game is played without -game (see ConsoleSafeMapNames); a map of a mod with it.
+TEST_F(RealBox, TheGameSwitchOnlyForAMod) {
+  const fs::path modMap = game / "mymod/maps/src/e1m1.map";
+  fs::create_directories(modMap.parent_path());
+  fs::copy_file(test::CompileTestdata("box.map"), modMap);
+  ASSERT_EQ(Compile(On(modMap, {"--play"})).status, 0);
+  EXPECT_TRUE(fs::exists(game / "mymod/maps/e1m1.bsp"));
+  EXPECT_NE(test::FileText(record).find("quakespasm\n" + game.string() + "\n[-basedir]\n[" + game.string() +
+                                        "]\n[-game]\n[mymod]\n[+map]\n[e1m1]\n"),
+            std::string::npos)
+      << test::FileText(record);
 }
 
 TEST_F(CompileCommandFixture, RefusesAWrongCommandLine) {

@@ -40,11 +40,14 @@ TEST_F(PlanFixture, PlansTheTickedStepsInTheMapsFolderThenTheCopyAndTheEngine) {
   EXPECT_EQ(plan.steps[1].problem,
             "light cannot start: no program light is on the PATH. Choose its program in the Compile panel.");
   EXPECT_EQ(plan.bsp, (folder.path() / "my maps/É1M1.bsp").string());
-  EXPECT_EQ(plan.lit, (folder.path() / "my maps/É1M1.lit").string());
+  EXPECT_EQ(plan.lights, (std::vector<std::string>{(folder.path() / "my maps/É1M1.lit").string(),
+                                                   (folder.path() / "my maps/É1M1.lux").string()}));
+  EXPECT_EQ(plan.gameName, "_1M1");
   EXPECT_EQ(plan.mapsFolder, game + "/id1/maps");
   ASSERT_TRUE(plan.engine);
   EXPECT_EQ(plan.engine->program, bin + "/quakespasm");
-  EXPECT_EQ(plan.engine->arguments, (std::vector<std::string>{"-basedir", game, "-game", "id1", "+map", "É1M1"}));
+  EXPECT_EQ(plan.engine->arguments, (std::vector<std::string>{"-basedir", game, "+map", "_1M1"}))
+      << "the name in the game folder; the game's own data without -game";
   EXPECT_EQ(plan.engine->folder, game);
 
   EXPECT_FALSE(PlanCompile(settings, map, false, bin).plan->engine) << "compiling alone starts no engine";
@@ -78,6 +81,9 @@ TEST_F(PlanFixture, RefusesToStartWhatCannotWork) {
             "No game folder is set, so the map cannot be played. Choose the folder that holds id1 in the Compile panel.");
   EXPECT_EQ(errorOf(noGame, map, false), "") << "compiling alone needs no game folder";
   EXPECT_EQ(PlanCompile(noGame, map, false, bin).plan->mapsFolder, "");
+  EXPECT_EQ(PlanCompile(noGame, map, false, bin).plan->noCopy,
+            "Nothing was copied into a game folder: none is set. Choose the folder that holds id1 in the Compile panel "
+            "to play the map.");
 
   CompileSettings noEngine = settings;
   noEngine.engine = "darkplaces";

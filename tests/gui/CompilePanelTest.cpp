@@ -38,7 +38,8 @@ name=$(basename "$0")
 case "$name" in
   qbsp)
     if [ "$STANDIN_MODE" = leak ]; then echo "**** leaked ****"; : > "${1%.map}.pts"; exit 0; fi
-    printf 'BSP' > "${1%.map}.bsp";;
+    cat "$STANDIN_BSP" > "${1%.map}.bsp";;
+  quakespasm) sleep 5;;  # an engine that plays: it outlives the watch
   vis) printf '0..1..2..'; while [ ! -e "$STANDIN_GO" ]; do sleep 0.05; done; echo '3';;
 esac
 exit 0
@@ -60,6 +61,7 @@ struct CompileShown {
   test::ScopedVariable path{"PATH", bin.string() + ":/usr/bin:/bin"};
   test::ScopedVariable recordVariable{"STANDIN_RECORD", record.string()};
   test::ScopedVariable goVariable{"STANDIN_GO", go.string()};
+  test::ScopedVariable bspVariable{"STANDIN_BSP", std::string(YFE_TESTDATA) + "/compile/box.bsp"};
   QtStepProcesses processes;
   MainWindow window{*h.app};
   fs::path map;
@@ -112,12 +114,12 @@ TEST(CompilePanelView, F9CompilesTheSelectedMapFromAnyPanelShowsTheOutputAsItCom
   EXPECT_TRUE(s.h.main().OptionBox[kLaunch].visible()) << "success asks nothing and moves nothing";
 
   s.h.home.Write("go", "");
-  ASSERT_TRUE(RunUntil([&] { return s.Output().contains("Done: the game is starting."); })) << s.Output().toStdString();
+  ASSERT_TRUE(RunUntil([&] { return s.Output().contains("Done: the game is running."); })) << s.Output().toStdString();
   EXPECT_TRUE(s.ButtonNamed("cmdCompilePlay")->isEnabled());
   EXPECT_FALSE(s.ButtonNamed("cmdStop")->isEnabled());
-  EXPECT_EQ(test::FileText(s.game / "id1/maps/e1m1.bsp"), "BSP");
+  EXPECT_EQ(test::FileText(s.game / "id1/maps/e1m1.bsp"), test::FileText(std::string(YFE_TESTDATA) + "/compile/box.bsp"));
   ASSERT_TRUE(RunUntil([&] { return test::FileText(s.record).find("quakespasm") != std::string::npos; }));
-  EXPECT_NE(test::FileText(s.record).find("quakespasm\n[-basedir]\n[" + s.game.string() + "]\n[-game]\n[id1]\n[+map]\n[e1m1]\n"),
+  EXPECT_NE(test::FileText(s.record).find("quakespasm\n[-basedir]\n[" + s.game.string() + "]\n[+map]\n[e1m1]\n"),
             std::string::npos)
       << test::FileText(s.record);
   EXPECT_TRUE(s.h.dialogs.shown.empty());

@@ -74,9 +74,43 @@ TEST_F(StepFixture, SaysWhyAProgramCannotStart) {
   Outcome started = processes.Start({"step", plain.string(), {}, folder.path().string(), ""}, Events());
   EXPECT_FALSE(started);
   EXPECT_EQ(started.what(), plain.string());
-  EXPECT_FALSE(processes.StartDetached({"engine", plain.string(), {}, folder.path().string(), ""}));
-  EXPECT_TRUE(processes.StartDetached(Shell("touch started")));
-  EXPECT_TRUE(RunUntil([&] { return fs::exists(folder.path() / "started"); }));
+  EXPECT_FALSE(processes.StartEngine({"engine", plain.string(), {}, folder.path().string(), ""}, {}));
+}
+
+// An engine is watched as a run's DOSBox is: one that ends within the watch reports its status
+// and its own words; one that runs on is let go, its output never reaching the front end's
+// streams.
+TEST_F(StepFixture, AnEngineIsWatchedForItsFirstMoments) {
+  std::optional<int> ended;
+  std::string said;
+  bool running = false;
+  const StepProcesses::EngineEvents events{[&](int s, std::string_view text) {
+                                             ended = s;
+                                             said = text;
+                                           },
+                                           [&] { running = true; }};
+  ASSERT_TRUE(processes.StartEngine(Shell("pwd; echo \"QUAKE ERROR: $0\" >&2; exit 3"), events));
+  ASSERT_TRUE(RunUntil([&] { return ended.has_value(); }));
+  EXPECT_EQ(*ended, 3);
+  EXPECT_EQ(said, folder.path().string() + "\nQUAKE ERROR: x y\n");
+  EXPECT_FALSE(running);
+
+  ended.reset();
+  QElapsedTimer watch;
+  watch.start();
+  ASSERT_TRUE(processes.StartEngine(Shell("echo started; touch started; sleep 5; touch lived"), events));
+  ASSERT_TRUE(RunUntil([&] { return running; }));
+  EXPECT_GE(watch.elapsed(), StepProcesses::kEngineWatchMilliseconds);
+  EXPECT_TRUE(fs::exists(folder.path() / "started"));
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(RunUntil([&] { return fs::exists(folder.path() / "lived"); })) << "it runs on after the watch";
+
+  ended.reset();
+  ASSERT_TRUE(processes.StartEngine(Shell("touch begun; sleep 300"), events));
+  ASSERT_TRUE(RunUntil([&] { return fs::exists(folder.path() / "begun"); }));
+  processes.Stop();
+  ASSERT_TRUE(RunUntil([&] { return ended.has_value(); }));
+  EXPECT_EQ(*ended, 128 + SIGTERM) << "Stop ends a watched engine";
 }
 
 }  // namespace
