@@ -177,7 +177,7 @@ MapCheck CheckMap(const MapCheckInputs& inputs, const std::string& map, MapInfoC
   }
   check.summary = std::move(read.summary);
   check.outline = std::move(read.outline);
-  check.leak = LeakOf(*host);
+  if (inputs.leak) check.leak = ReducePathOverOutline(LeakOf(*host), check.outline);
   std::vector<std::string> held;
   for (const auto& source : inputs.sources) {
     HeldTextures listed = ListSource(inputs, source, cache).held;
@@ -260,8 +260,9 @@ void TickMapInfo(App& app) {
 }
 
 bool GoOnDespiteMissingTextures(App& app, const std::vector<std::string>& maps) {
-  const MapCheckInputs inputs = MapCheckInputsOf(app);
+  MapCheckInputs inputs = MapCheckInputsOf(app);
   if (inputs.sources.empty()) return true;
+  inputs.leak = false;  // only the textures are asked about
   const std::vector<std::string> notAsked = LoadMapsNotAskedAboutTextures(app.store());
   if (!app.frmMain.mapInfoCache) app.frmMain.mapInfoCache = NewMapInfoCache();
   std::vector<std::string> asked;

@@ -8,6 +8,7 @@
 
 #include "common/DosDriveView.h"
 #include "mapfile/MapOutline.h"
+#include "mapfile/PathPixels.h"
 #include "mapfile/MapSummary.h"
 
 namespace yfe {
@@ -20,6 +21,7 @@ struct MapCheckInputs {
   DosDriveView drives;
   std::string game;                  // "Quake" or "Quake 2"
   std::vector<std::string> sources;  // the profile's texture sources as its list holds them
+  bool leak = true;                  // the leak path is read too (the picture needs it)
 };
 
 struct MapCheck {
@@ -27,8 +29,8 @@ struct MapCheck {
   MapSummary summary;
   MapOutline outline;
   // The leak path of the compiler's point file beside the map (.pts, or .lin in Quake 2), when
-  // it is not older than the map.
-  std::vector<OutlinePoint> leak;
+  // it is not older than the map, reduced to the cells of the outline's picture it crosses.
+  PathPixels leak;
   bool sourcesRead = false;                    // at least one source could be listed
   std::vector<std::string> missing;            // used textures that no source holds, in order of use
   std::vector<std::string> unreadableSources;  // "source: why"

@@ -65,7 +65,11 @@ TEST_F(MapInfoTest, TheLineFollowsTheSelectedMapAndItsFile) {
   const fs::path points = h.WriteC("MAPS/A.pts", "8 8 8\n-100 8 8\n");
   fs::last_write_time(points, fs::last_write_time(h.driveC / "MAPS/A.MAP") + std::chrono::seconds(1));
   Shown();
-  EXPECT_EQ(picture.leak().size(), 2u);
+  const PathPixels& leak = picture.leak();
+  ASSERT_FALSE(leak.empty());
+  EXPECT_NEAR(leak.centres.front().x, 8, leak.side);
+  EXPECT_NEAR(leak.centres.back().x, -100, leak.side);
+  EXPECT_NEAR(leak.centres.back().y, 8, leak.side);
 
   h.main().MapList.setListIndex(1);  // B.MAP is empty
   h.main().mapInfoJob.Wait();

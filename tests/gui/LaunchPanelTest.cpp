@@ -17,10 +17,13 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QUrl>
+#include <chrono>
+#include <random>
 #include <set>
 
 #include "GuiTestSupport.h"
 #include "gui/MainWindow.h"
+#include "gui/MapOutlineView.h"
 #include "settings/LaunchSettings.h"
 #include "support/TestSupport.h"
 
@@ -130,17 +133,21 @@ TEST(LaunchPanelView, MissingRecentMapsAreGreyedAndAPresentOneJoinsTheList) {
   EXPECT_EQ(recent->currentIndex(), -1);
 }
 
-// The map's line and its outline follow the selected map as the panel's timer hands the
-// background reading over; a map saved again is drawn again.
-TEST(LaunchPanelView, TheMapLineAndOutlineFollowTheSelectedMap) {
-  Shown s;
+// A map of one square brush, 64 units wide.
+std::string BoxMap() {
   std::string box = "{\n\"classname\" \"worldspawn\"\n{\n";
   for (const char* plane : {"( 0 0 0 ) ( 0 1 0 ) ( 0 0 1 )", "( 64 0 0 ) ( 64 0 1 ) ( 64 1 0 )",
                             "( 0 0 0 ) ( 0 0 1 ) ( 1 0 0 )", "( 0 64 0 ) ( 1 64 0 ) ( 0 64 1 )",
                             "( 0 0 0 ) ( 1 0 0 ) ( 0 1 0 )", "( 0 0 16 ) ( 0 1 16 ) ( 1 0 16 )"})
     box += std::string(plane) + " a 0 0 0 1 1\n";
-  box += "}\n}\n";
-  s.h.WriteC("MAPS/A.MAP", box);
+  return box + "}\n}\n";
+}
+
+// The map's line and its outline follow the selected map as the panel's timer hands the
+// background reading over; a map saved again is drawn again.
+TEST(LaunchPanelView, TheMapLineAndOutlineFollowTheSelectedMap) {
+  Shown s;
+  s.h.WriteC("MAPS/A.MAP", BoxMap());
   s.h.main().MapList.SetEntries({"C:\\MAPS\\B.MAP", "C:\\MAPS\\A.MAP"});
   s.h.main().MapList.setListIndex(1);
   auto* line = Find<QLabel>(&s.window, "txtMapInfo");
@@ -153,6 +160,7 @@ TEST(LaunchPanelView, TheMapLineAndOutlineFollowTheSelectedMap) {
   EXPECT_FALSE(QAccessible::queryAccessibleInterface(outline)->text(QAccessible::Name).isEmpty());
   // The one square brush fills the middle of the drawing, its fill darker than the background.
   const QColor background = outline->palette().base().color();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dynamic_cast<gui::MapOutlineView*>(outline)->drawn(); }));
   const QImage drawn = outline->grab().toImage();
   EXPECT_LT(QColor(drawn.pixel(drawn.rect().center())).lightness(), background.lightness());
 
@@ -160,6 +168,41 @@ TEST(LaunchPanelView, TheMapLineAndOutlineFollowTheSelectedMap) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return line->text().startsWith("Cannot read this map"); })) << line->text().toStdString();
   const QImage empty = outline->grab().toImage();
   EXPECT_EQ(QColor(empty.pixel(empty.rect().center())), background);
+}
+
+// A leak file of many points spread far beyond the map: the picture holds the cells the path
+// crosses (no more than the grid has), drawn away from the window's thread, and the view paints
+// the path in red over the map; a resize draws it again at the new size.
+TEST(LaunchPanelView, ALeakFileOfManyPointsIsPaintedFromTheCellsItCrosses) {
+  Shown s;
+  s.h.WriteC("MAPS/A.MAP", BoxMap());
+  std::string points;
+  std::mt19937 random(33);
+  std::uniform_real_distribution<double> coordinate(-4096, 4096);
+  for (int i = 0; i < 20000; ++i)
+    points += std::to_string(coordinate(random)) + ' ' + std::to_string(coordinate(random)) + " 0\n";
+  const auto pts = s.h.WriteC("MAPS/A.pts", points);
+  std::filesystem::last_write_time(pts, std::filesystem::last_write_time(s.h.driveC / "MAPS/A.MAP") + std::chrono::seconds(1));
+  s.h.main().MapList.SetEntries({"C:\\MAPS\\A.MAP"});
+  auto* view = dynamic_cast<gui::MapOutlineView*>(Find(&s.window, "picMapOutline"));
+  ASSERT_NE(view, nullptr);
+  const MapOutlineBox& picture = s.h.main().picMapOutline;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !picture.leak().empty() && view->drawn(); }, 20000));
+  EXPECT_LE(picture.leak().centres.size(), std::size_t{kPathPixelsAcross} * kPathPixelsAcross);
+  auto reds = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += QColor(image.pixel(x, y)) == QColor(220, 30, 30);
+    return count;
+  };
+  const QImage drawn = view->grab().toImage();
+  EXPECT_GT(reds(drawn), drawn.width() * drawn.height() / 4) << "a random path over the whole picture";
+
+  view->resize(view->size() + QSize(60, 40));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->drawn(); }));
+  const QImage larger = view->grab().toImage();
+  EXPECT_EQ(larger.size(), drawn.size() + QSize(60, 40) * larger.devicePixelRatio());
+  EXPECT_GT(reds(larger), reds(drawn));
 }
 
 // Every new control can be reached: a name for the screen reader, and on each panel a letter
