@@ -23,6 +23,10 @@ prepare_home() {  # $1: folder, $2: "with-editor" or "without-editor", [$3: "max
   castle_map > "$home/dos/YELTO/MAPS/CASTLE.MAP"
   printf '{\r\n}\r\n' > "$home/maps/a keep by the sea.map"
   if [ "$2" = with-editor ]; then printf MZ > "$home/dos/YELTO/YELTO.EXE"; fi
+  # Stand-ins of the map compilers and the engine on the PATH, so the Compile panel shows the
+  # commands F9 will run.
+  mkdir -p "$home/bin"
+  for tool in qbsp vis light quakespasm; do printf '#!/bin/sh\nexit 0\n' > "$home/bin/$tool"; chmod +x "$home/bin/$tool"; done
   printf '%s\r\n' "# Profile CFG for Yelto" "quake2 0" "use_vbe2 1" "class_dir c:/quake/src/*.*" "vid_mode 3" \
     "snap_size 8" "angle_snap_size 15" "pan_speed 8" "gamma .4" "texturename sky1" "mouse_sens_x 1" \
     "mouse_sens_y 1" "turn_frames 20" "depth_clip 4000" "flip_mouse 0" "menu_limit 10" "map2 0" \
@@ -56,6 +60,26 @@ Count=0
 Default=0
 0\\DisplayName=Default
 0\\CFGFile=Yelto
+
+[Compile]
+Yelto\\Game=Quake
+Yelto\\GameDir=$home/dos/QUAKE
+Yelto\\Mod=id1
+Yelto\\Engine=quakespasm
+Yelto\\EngineArguments=-basedir \${GAME_DIR} -game \${MOD} +map \${MAP_NAME}
+Yelto\\StepCount=3
+Yelto\\Step0Name=qbsp
+Yelto\\Step0On=1
+Yelto\\Step0Program=qbsp
+Yelto\\Step0Arguments=\${MAP}
+Yelto\\Step1Name=vis
+Yelto\\Step1On=1
+Yelto\\Step1Program=vis
+Yelto\\Step1Arguments=\${BSP}
+Yelto\\Step2Name=light
+Yelto\\Step2On=1
+Yelto\\Step2Program=light
+Yelto\\Step2Arguments=-extra4 \${BSP}
 INI
   if [ "${3:-}" = maximised ]; then
     sed -i '/^\[Init\]/a Int_Maximized=1\nBrowser_Maximized=1' "$home/config/Yelto_fe/Yelto_fe.ini"
@@ -123,6 +147,7 @@ cat > "$work/session.sh" <<'SESSION'
 set -u
 out=$1 program=$2 work=$3 mode=${4:-default}
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data LC_ALL=C.UTF-8
+export PATH=$HOME/bin:$PATH
 mkdir -p "$out"
 
 shot() {  # $1: name; the screen with the black around the windows cut away (a maximised

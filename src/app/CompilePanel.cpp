@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/CompilePreview.h"
 #include "app/CompileProfile.h"
 #include "app/StoreFailure.h"
 #include "compile/CompileDefaults.h"
@@ -19,13 +20,13 @@ namespace {
 CompileGame ProfileGame(const App& app) { return GameOfText(app.frmMain.GameEngine.text()); }
 
 // The map a compile runs on: the Launch panel's selected map, its first, or the most recent.
-std::string ChosenMap(App& app) {
+CompileMapChoice ChosenMapAndWhy(App& app) {
   const auto& list = app.frmMain.MapList;
-  if (list.listIndex() >= 0 && list.listIndex() < list.count()) return list.entry(list.listIndex());
-  if (list.count() > 0) return list.entry(0);
-  const auto recent = LoadLaunchLists(app.store()).recent;
-  return recent.empty() ? std::string() : recent.front();
+  if (list.count() > 0) return ChooseCompileMap(list.entries(), list.listIndex(), {});
+  return ChooseCompileMap({}, -1, LoadLaunchLists(app.store()).recent);
 }
+
+std::string ChosenMap(App& app) { return ChosenMapAndWhy(app).map; }
 
 std::string HostPathOf(App& app, const std::string& map) {
   if (map.empty() || !DosDriveView::IsDosPath(map)) return map;
@@ -34,9 +35,36 @@ std::string HostPathOf(App& app, const std::string& map) {
 }
 
 std::string StepEntry(const CompileStep& step, const std::string& searchPath) {
-  std::string entry = (step.enabled ? "[x] " : "[ ] ") + step.name + ": " + step.program;
+  std::string entry = step.name + ": " + step.program;
   if (!ProgramFound(step.program, searchPath)) entry += " (missing)";
   return entry;
+}
+
+// The step list's entries and their ticks, the step `selected` chosen.
+void ShowSteps(App& app, int selected) {
+  auto& main = app.frmMain;
+  const std::string searchPath = ProcessSearchPath();
+  std::vector<std::string> entries;
+  std::vector<bool> ticks;
+  for (const auto& step : main.compileSettings.steps) {
+    entries.push_back(StepEntry(step, searchPath));
+    ticks.push_back(step.enabled);
+  }
+  main.StepList.SetEntries(std::move(entries));
+  main.StepList.SetTicks(std::move(ticks));
+  main.StepList.setListIndex(selected);
+}
+
+// What the panel says before a compile: the map and why that one, the engine found or not, and
+// what F9 will do.
+void ShowWhatF9WillDo(App& app) {
+  auto& main = app.frmMain;
+  const CompileMapChoice choice = ChosenMapAndWhy(app);
+  main.txtCompileMap.setCaption(CompileMapLine(choice));
+  main.txtCompileMap.setTooltip(choice.map);
+  const std::string searchPath = ProcessSearchPath();
+  main.lblEngineMissing.setVisible(!ProgramFound(main.compileSettings.engine, searchPath));
+  main.txtCompilePreview.setText(CompilePreviewText(main.compileSettings, HostPathOf(app, choice.map), searchPath));
 }
 
 int SelectedStep(const App& app) {
@@ -54,22 +82,18 @@ void ShowSettings(App& app, int selected) {
   main.txtMod.setText(settings.mod);
   main.txtEngine.setText(settings.engine);
   main.txtEngineArguments.setText(settings.engineArguments);
-  const std::string searchPath = ProcessSearchPath();
-  std::vector<std::string> entries;
-  for (const auto& step : settings.steps) entries.push_back(StepEntry(step, searchPath));
-  main.StepList.SetEntries(std::move(entries));
   if (!settings.steps.empty()) selected = std::clamp(selected, 0, static_cast<int>(settings.steps.size()) - 1);
   else selected = -1;
-  main.StepList.setListIndex(selected);
+  ShowSteps(app, selected);
   const CompileStep none;
   const CompileStep& step = selected >= 0 ? settings.steps[static_cast<std::size_t>(selected)] : none;
-  main.StepOn.setValue(step.enabled ? 1 : 0);
   main.txtStepProgram.setText(step.program);
   main.txtStepArguments.setText(step.arguments);
-  for (Control* control : std::initializer_list<Control*>{&main.StepOn, &main.txtStepProgram, &main.txtStepArguments,
+  for (Control* control : std::initializer_list<Control*>{&main.txtStepProgram, &main.txtStepArguments,
                                                            &main.cmdBrowseStepProgram, &main.cmdStepUp, &main.cmdStepDown})
     control->setEnabled(selected >= 0);
   main.compileShowing = false;
+  ShowWhatF9WillDo(app);
 }
 
 void Store(App& app) {
@@ -96,7 +120,10 @@ void BringPanelToFront(App& app) {
 void LoadCompilePanel(App& app) {
   auto& main = app.frmMain;
   const CompileGame game = ProfileGame(app);
-  if (main.compileLoaded && main.compileProfile == app.state.CfgName && main.compileSettings.game == game) return;
+  if (main.compileLoaded && main.compileProfile == app.state.CfgName && main.compileSettings.game == game) {
+    ShowWhatF9WillDo(app);  // the Launch panel's map may have changed
+    return;
+  }
   main.compileProfile = app.state.CfgName;
   const bool stored = LoadCompileSettings(app.store(), main.compileProfile).has_value();
   main.compileSettings = CompileSettingsFor(app.store(), main.compileProfile, game,
@@ -120,20 +147,24 @@ void CompileSettingEdited(App& app) {
   const int selected = SelectedStep(app);
   if (selected >= 0) {
     CompileStep& step = settings.steps[static_cast<std::size_t>(selected)];
-    step.enabled = main.StepOn.value() == 1;
     step.program = main.txtStepProgram.text();
     step.arguments = main.txtStepArguments.text();
     main.compileShowing = true;
-    main.StepList.SetEntries([&] {
-      std::vector<std::string> entries;
-      const std::string searchPath = ProcessSearchPath();
-      for (const auto& each : settings.steps) entries.push_back(StepEntry(each, searchPath));
-      return entries;
-    }());
-    main.StepList.setListIndex(selected);
+    ShowSteps(app, selected);
     main.compileShowing = false;
   }
   Store(app);
+  ShowWhatF9WillDo(app);
+}
+
+void TickCompileStep(App& app, int step) {
+  auto& main = app.frmMain;
+  if (main.compileShowing || !main.compileLoaded) return;
+  auto& steps = main.compileSettings.steps;
+  if (step < 0 || step >= static_cast<int>(steps.size())) return;
+  steps[static_cast<std::size_t>(step)].enabled = main.StepList.ticks().at(static_cast<std::size_t>(step));
+  Store(app);
+  ShowWhatF9WillDo(app);
 }
 
 void SelectCompileStep(App& app) {

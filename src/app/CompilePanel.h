@@ -17,7 +17,8 @@ void LoadCompilePanel(App& app);
 void ForgetCompilePanel(App& app);
 
 // The controls' reactions.
-void CompileSettingEdited(App& app);  // any text or the tick: read back and stored
+void CompileSettingEdited(App& app);  // any text: read back and stored
+void TickCompileStep(App& app, int step);  // a step's check box: stored
 void SelectCompileStep(App& app);     // the step list's selection
 void MoveCompileStep(App& app, int step);
 void BrowseGameFolder(App& app);

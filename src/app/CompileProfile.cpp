@@ -21,8 +21,9 @@ std::string CompileProfileName(const SettingsStore& store, const DosDriveView& d
 CompileSettings CompileSettingsFor(const SettingsStore& store, const std::string& cfgName,
                                    std::optional<CompileGame> game, const std::string& mapHostPath,
                                    const std::string& searchPath, const std::string& home) {
-  std::optional<CompileSettings> stored = LoadCompileSettings(store, cfgName);
-  if (stored && game && stored->game != *game) stored.reset();
+  // What the profile last held for this game, so that a switch of game and back restores it.
+  std::optional<CompileSettings> stored =
+      game ? LoadCompileSettingsForGame(store, cfgName, *game) : LoadCompileSettings(store, cfgName);
   std::vector<std::string> engines = FoundEngines(searchPath);
   if (stored && !stored->engine.empty())
     if (std::string engine = FindProgram(stored->engine, searchPath); !engine.empty()) engines.insert(engines.begin(), engine);

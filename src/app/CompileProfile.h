@@ -15,9 +15,10 @@ class SettingsStore;
 // else the default profile's; empty without profiles.
 std::string CompileProfileName(const SettingsStore& store, const DosDriveView& drives, const std::string& mapPath);
 
-// The profile's stored settings when they are for `game` (any game when none is given), what
-// is empty in them filled from what is found; else what is found for that game, or for the
-// game whose folder is found first. `home`: the user's home, below which games are looked for.
+// The profile's stored settings for `game` (what it last held for that game; any game when none
+// is given), what is empty in them filled from what is found; else what is found for that game,
+// or for the game whose folder is found first. `home`: the user's home, below which games are
+// looked for.
 CompileSettings CompileSettingsFor(const SettingsStore& store, const std::string& cfgName,
                                    std::optional<CompileGame> game, const std::string& mapHostPath,
                                    const std::string& searchPath, const std::string& home);

@@ -165,7 +165,7 @@ void WireCompilePanel(App& app) {
   FrmMain& m = app.frmMain;
   for (TextBox* box : {&m.txtGameDir, &m.txtMod, &m.txtStepProgram, &m.txtStepArguments, &m.txtEngine, &m.txtEngineArguments})
     box->onChange = [&app] { CompileSettingEdited(app); };
-  m.StepOn.onClick = [&app] { CompileSettingEdited(app); };
+  m.StepList.onItemCheck = [&app](int step) { TickCompileStep(app, step); };
   m.StepList.onClick = [&app] { SelectCompileStep(app); };
   m.cmdStepUp.onClick = [&app] { MoveCompileStep(app, -1); };
   m.cmdStepDown.onClick = [&app] { MoveCompileStep(app, 1); };

@@ -100,6 +100,11 @@ inline constexpr StoreKey MissingTexturesNotAskedCount{"MissingTexturesNotAsked"
 inline std::string CompileSection(const std::string& cfgName) {
   return std::string("Compile\\") + (cfgName.empty() ? "Yelto" : cfgName);
 }
+// What the profile last held for each game, so that a switch of game and back restores it:
+// "CompileForGame\<CFG base name>\Quake" and "...\Quake 2", with the same keys.
+inline std::string CompileGameSection(const std::string& cfgName, const std::string& game) {
+  return std::string("CompileForGame\\") + (cfgName.empty() ? "Yelto" : cfgName) + "\\" + game;
+}
 inline constexpr const char* CompileGame = "Game";
 inline constexpr const char* CompileGameDir = "GameDir";
 inline constexpr const char* CompileMod = "Mod";

@@ -223,9 +223,15 @@ QListWidget* MakeListBox(QWidget* parent, ListBox& list, FormLayout& layout, int
   widget->setUniformItemSizes(true);
   auto sync = [widget, &list] {
     QSignalBlocker block(widget);
-    SyncEntries(widget, list, [widget](const QStringList& entries) {
+    SyncEntries(widget, list, [widget, &list](const QStringList& entries) {
       widget->clear();
       widget->addItems(entries);
+      if (list.ticks().size() != static_cast<std::size_t>(entries.size())) return;
+      for (int i = 0; i < widget->count(); ++i) {
+        QListWidgetItem* item = widget->item(i);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(list.ticks()[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+      }
     });
     if (list.listIndex() >= 0) widget->setCurrentRow(list.listIndex());
     else widget->setCurrentRow(-1);
@@ -234,6 +240,9 @@ QListWidget* MakeListBox(QWidget* parent, ListBox& list, FormLayout& layout, int
   QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&list, sync](int row) {
     if (row >= 0) list.setListIndex(row);
     sync();
+  });
+  QObject::connect(widget, &QListWidget::itemChanged, widget, [widget, &list](QListWidgetItem* item) {
+    if (item->flags() & Qt::ItemIsUserCheckable) list.Tick(widget->row(item), item->checkState() == Qt::Checked);
   });
   return Bind(widget, list, layout, measure, sync);
 }

@@ -70,8 +70,19 @@ void SetMainWindowStretches(FormLayout& layout, FrmMain& m) {
   Set(layout, kLowerHalfGrows, {&m.txtRunPreview});
   Set(layout, kFollowsBottom, {&m.KeepWindowOpen});
 
-  // Compile: the output takes the room.
-  Set(layout, kFills, {&m.txtCompileOutput});
+  // Compile: the map line and the fields grow to the right (a program's field by a third, its
+  // arguments by the rest), their buttons follow; what F9 will do and the output share the
+  // room below, side by side.
+  constexpr double kThird = 1.0 / 3;
+  Set(layout, kGrowsRight, {&m.txtCompileMap, &m.txtGameDir, &m.StepList});
+  Set(layout, kFollowsRight, {&m.cmdBrowseGameDir, &m.lblMod, &m.txtMod, &m.cmdStepUp, &m.cmdStepDown});
+  Set(layout, Stretch{0, 0, kThird, 0}, {&m.txtStepProgram, &m.txtEngine});
+  Set(layout, Stretch{kThird, 0, kThird, 0},
+      {&m.cmdBrowseStepProgram, &m.lblStepArguments, &m.cmdBrowseEngine, &m.lblEngineArguments});
+  Set(layout, Stretch{kThird, 0, 1, 0}, {&m.txtStepArguments, &m.txtEngineArguments});
+  Set(layout, Stretch{0, 0, 0.5, 1}, {&m.txtCompilePreview});
+  Set(layout, Stretch{0.5, 0, 0.5, 0}, {&m.lblCompileOutput});
+  Set(layout, Stretch{0.5, 0, 1, 1}, {&m.txtCompileOutput});
 }
 
 }  // namespace yfe::gui

@@ -88,7 +88,8 @@ std::vector<PanelText> PanelTexts(FrmMain& m, std::size_t panel) {
               Text(m.cmdCopyPreview),
               Text(m.KeepWindowOpen)};
     case 7:  // Compile
-      return {Text(m.txtGameDir),
+      return {Text(m.lblCompileMap),
+              Text(m.txtGameDir),
               Text(m.lblGameDir),
               Text(m.cmdBrowseGameDir),
               Text(m.txtMod),
@@ -96,7 +97,6 @@ std::vector<PanelText> PanelTexts(FrmMain& m, std::size_t panel) {
               Text(m.lblSteps),
               Text(m.cmdStepUp),
               Text(m.cmdStepDown),
-              Text(m.StepOn),
               Text(m.txtStepProgram),
               Text(m.lblStepProgram),
               Text(m.cmdBrowseStepProgram),
@@ -110,6 +110,7 @@ std::vector<PanelText> PanelTexts(FrmMain& m, std::size_t panel) {
               Text(m.cmdCompile),
               Text(m.cmdCompilePlay),
               Text(m.cmdStop),
+              Text(m.lblCompilePreview),
               Text(m.lblCompileOutput)};
     default:
       return {};

@@ -63,6 +63,20 @@ void ListBox::SetEntries(std::vector<std::string> entries) {
   Notify();
 }
 
+void ListBox::SetTicks(std::vector<bool> ticks) {
+  ticks_ = std::move(ticks);
+  ++entriesVersion_;
+  Notify();
+}
+
+void ListBox::Tick(int index, bool ticked) {
+  if (index < 0 || static_cast<std::size_t>(index) >= ticks_.size() || ticks_[static_cast<std::size_t>(index)] == ticked)
+    return;
+  ticks_[static_cast<std::size_t>(index)] = ticked;
+  Notify();
+  React(onItemCheck, index);
+}
+
 void ListBox::setText(const std::string& text) {
   if (text == text_) return;
   text_ = text;

@@ -227,8 +227,16 @@ class ListBox : public Control {
   static std::uint64_t SortKey(const std::string& entry);
   // Which entries changed, so a view can refill only when needed.
   std::uint64_t entriesVersion() const { return entriesVersion_; }
+  // A list whose entries have a check box each: one tick per entry, set after the entries (a
+  // view shows a check box only while there is one for every entry). Setting them runs no
+  // reaction; the user's tick runs ItemCheck with the entry's index.
+  std::function<void(int index)> onItemCheck;
+  const std::vector<bool>& ticks() const { return ticks_; }
+  void SetTicks(std::vector<bool> ticks);
+  void Tick(int index, bool ticked);
 
  private:
+  std::vector<bool> ticks_;
   std::vector<std::string> entries_;
   int listIndex_ = -1;
   bool sorted_;

@@ -53,9 +53,12 @@ void OutputLog::Clear() {
 
 FrmMainCompile::FrmMainCompile() {
   txtCompileOutput.setReadOnly(true);
+  txtCompilePreview.setReadOnly(true);
+  lblEngineMissing.setVisible(false);
   cmdStop.setEnabled(false);
-  for (Control* host : std::initializer_list<Control*>{&txtGameDir, &txtMod, &StepList, &txtStepProgram, &txtStepArguments,
-                                                       &txtEngine, &txtEngineArguments, &txtCompileOutput})
+  for (Control* host : std::initializer_list<Control*>{&txtCompileMap, &txtGameDir, &txtMod, &StepList, &txtStepProgram,
+                                                       &txtStepArguments, &txtEngine, &txtEngineArguments,
+                                                       &txtCompilePreview, &txtCompileOutput})
     host->setTextCoding(TextCoding::Host);
 }
 

@@ -10,10 +10,9 @@ namespace {
 // The most steps a section is read with: a damaged count does not make a long list.
 constexpr long kStepLimit = 32;
 
-}  // namespace
+std::string GameName(CompileGame game) { return game == CompileGame::Quake2 ? "Quake 2" : "Quake"; }
 
-std::optional<CompileSettings> LoadCompileSettings(const SettingsStore& store, const std::string& cfgName) {
-  const std::string section = keys::CompileSection(cfgName);
+std::optional<CompileSettings> ReadSection(const SettingsStore& store, const std::string& section) {
   if (!store.Get(section, keys::CompileGame)) return std::nullopt;
   CompileSettings settings;
   settings.game = ReadSetting(store, section, keys::CompileGame) == "Quake 2" ? CompileGame::Quake2 : CompileGame::Quake;
@@ -33,11 +32,9 @@ std::optional<CompileSettings> LoadCompileSettings(const SettingsStore& store, c
   return settings;
 }
 
-void StoreCompileSettings(SettingsStore& store, const std::string& cfgName, const CompileSettings& settings) {
-  const std::string section = keys::CompileSection(cfgName);
-  StoreBatch batch(store);
+void WriteSection(SettingsStore& store, const std::string& section, const CompileSettings& settings) {
   store.RemoveSection(section);
-  WriteSetting(store, section, keys::CompileGame, settings.game == CompileGame::Quake2 ? "Quake 2" : "Quake");
+  WriteSetting(store, section, keys::CompileGame, GameName(settings.game));
   WriteSetting(store, section, keys::CompileGameDir, settings.gameDir);
   WriteSetting(store, section, keys::CompileMod, settings.mod);
   WriteSetting(store, section, keys::CompileEngine, settings.engine);
@@ -51,6 +48,29 @@ void StoreCompileSettings(SettingsStore& store, const std::string& cfgName, cons
     WriteSetting(store, section, keys::CompileStepKey(index, "Program"), step.program);
     WriteSetting(store, section, keys::CompileStepKey(index, "Arguments"), step.arguments);
   }
+}
+
+}  // namespace
+
+std::optional<CompileSettings> LoadCompileSettings(const SettingsStore& store, const std::string& cfgName) {
+  return ReadSection(store, keys::CompileSection(cfgName));
+}
+
+std::optional<CompileSettings> LoadCompileSettingsForGame(const SettingsStore& store, const std::string& cfgName,
+                                                          CompileGame game) {
+  if (auto current = LoadCompileSettings(store, cfgName); current && current->game == game) return current;
+  auto kept = ReadSection(store, keys::CompileGameSection(cfgName, GameName(game)));
+  if (kept) kept->game = game;
+  return kept;
+}
+
+void StoreCompileSettings(SettingsStore& store, const std::string& cfgName, const CompileSettings& settings) {
+  StoreBatch batch(store);
+  // A section written before each game had its own keeps the other game's settings this way.
+  if (auto previous = LoadCompileSettings(store, cfgName); previous && previous->game != settings.game)
+    WriteSection(store, keys::CompileGameSection(cfgName, GameName(previous->game)), *previous);
+  WriteSection(store, keys::CompileSection(cfgName), settings);
+  WriteSection(store, keys::CompileGameSection(cfgName, GameName(settings.game)), settings);
 }
 
 }  // namespace yfe

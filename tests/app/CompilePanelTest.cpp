@@ -93,8 +93,49 @@ TEST_F(CompileModel, AProfilesFirstUseStoresWhatIsFoundAndAnErrorBringsThePanelT
   EXPECT_EQ(stored->game, CompileGame::Quake2);
   EXPECT_EQ(stored->mod, "baseq2");
   EXPECT_EQ(stored->steps.size(), 3u);
-  EXPECT_EQ(m.StepList.entry(0), "[x] qbsp: qbsp") << "a tool set that builds both games";
-  EXPECT_EQ(m.StepList.entry(2), "[x] light: qrad3 (missing)");
+  EXPECT_EQ(m.StepList.entry(0), "qbsp: qbsp") << "a tool set that builds both games";
+  EXPECT_EQ(m.StepList.entry(2), "light: qrad3 (missing)");
+  EXPECT_EQ(m.StepList.ticks(), (std::vector<bool>{true, true, true}));
+}
+
+// The panel names the map F7 and F9 act on and why that one, and shows each command F9 will run
+// as the program gets it; a missing engine is marked before F9 and the preview says where F9
+// would stop. A step's tick is stored and leaves the step out of the preview.
+TEST_F(CompileModel, ThePanelNamesTheMapAndShowsWhatF9WillDo) {
+  auto& m = h.main();
+  const std::string a = (h.driveC / "MAPS/A.MAP").string(), b = (h.driveC / "MAPS/B.MAP").string();
+  AddRecentMaps(*h.store, {"C:\\MAPS\\B.MAP"});
+  LoadCompilePanel(*h.app);
+  EXPECT_EQ(m.txtCompileMap.caption(), "B.MAP, the most recent map (the Launch panel's list is empty)");
+  m.MapList.AddItem("C:\\MAPS\\A.MAP");
+  m.MapList.AddItem(b);
+  LoadCompilePanel(*h.app);
+  EXPECT_EQ(m.txtCompileMap.caption(), "A.MAP, the first on the Launch panel (none is selected)");
+  m.MapList.setListIndex(1);
+  LoadCompilePanel(*h.app);
+  EXPECT_EQ(m.txtCompileMap.caption(), "B.MAP, selected on the Launch panel");
+  EXPECT_EQ(m.txtCompileMap.tooltip(), b);
+
+  m.txtGameDir.setText((h.home.path() / "quake").string());
+  const std::string preview = m.txtCompilePreview.text();
+  const std::string folder = (h.driveC / "MAPS").string(), tools = bin.string();
+  for (const std::string& line : {"In " + folder + ":\n  " + tools + "/qbsp " + b + "\n  " + tools + "/vis ",
+                                  "\n  " + tools + "/light ",
+                                  "\nCopy B.bsp (and B.lit, when there is one) into " + (h.home.path() / "quake/id1/maps").string(),
+                                  "\nIn " + (h.home.path() / "quake").string() + ":\n  " + tools + "/quakespasm "})
+    EXPECT_NE(preview.find(line), std::string::npos) << line << "\nin\n" << preview;
+  EXPECT_FALSE(m.lblEngineMissing.visible());
+
+  m.StepList.Tick(1, false);  // vis
+  EXPECT_EQ(LoadCompileSettings(*h.store, "p0")->steps[1].enabled, false);
+  EXPECT_EQ(m.txtCompilePreview.text().find("/vis "), std::string::npos) << m.txtCompilePreview.text();
+
+  fs::remove(bin / "quakespasm");
+  m.txtEngine.setText("");
+  m.txtEngine.setText("quakespasm");  // typed again: looked for again
+  EXPECT_TRUE(m.lblEngineMissing.visible());
+  EXPECT_EQ(m.txtCompilePreview.text().rfind("F9 would stop here: The engine cannot start", 0), 0u)
+      << m.txtCompilePreview.text();
 }
 
 TEST_F(CompileModel, ClosingWhileACompileRunsAsksWhetherToStopIt) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,17 +195,21 @@ TEST(CompilePanelView, ShowsTheStepsWithMissingProgramsAndStoresEdits) {
   s.h.main().listView.setListIndex(kCompile);
   auto* steps = Find<QListWidget>(&s.window, "StepList");
   ASSERT_EQ(steps->count(), 3);
-  EXPECT_EQ(steps->item(0)->text(), "[x] qbsp: qbsp");
-  EXPECT_EQ(steps->item(2)->text(), "[x] light: light (missing)");
+  EXPECT_EQ(steps->item(0)->text(), "qbsp: qbsp");
+  EXPECT_EQ(steps->item(2)->text(), "light: light (missing)");
+  for (int i = 0; i < steps->count(); ++i) EXPECT_EQ(steps->item(i)->checkState(), Qt::Checked) << i;
 
   steps->setCurrentRow(2);
   QTest::mouseClick(s.ButtonNamed("cmdStepUp"), Qt::LeftButton);
-  EXPECT_EQ(steps->item(1)->text(), "[x] light: light (missing)");
-  Find<QCheckBox>(&s.window, "StepOn")->click();
+  EXPECT_EQ(steps->item(1)->text(), "light: light (missing)");
+  steps->setFocus();
+  QTest::keyClick(steps, Qt::Key_Space);  // the selected step's check box
+  EXPECT_EQ(steps->item(1)->checkState(), Qt::Unchecked);
   auto* arguments = Find<QLineEdit>(&s.window, "txtStepArguments");
   arguments->clear();
   QTest::keyClicks(arguments, "-extra ${BSP}");
-  EXPECT_EQ(steps->item(1)->text(), "[ ] light: light (missing)");
+  EXPECT_EQ(steps->item(1)->text(), "light: light (missing)");
+  EXPECT_EQ(steps->item(1)->checkState(), Qt::Unchecked);
 
   const auto stored = LoadCompileSettings(*s.h.store, "p0");
   ASSERT_TRUE(stored);
@@ -254,6 +259,83 @@ TEST(CompilePanelView, CompileStopAndTheCategoryListRoundAfterRound) {
     EXPECT_EQ(s.h.main().listView.listIndex(), kLaunch) << round;
   }
   EXPECT_TRUE(s.h.dialogs.shown.empty());
+}
+
+// The panel for a person: it names the map F7 and F9 act on and why that one, shows each command
+// line F9 will run, marks a missing engine before F9, and its fields, the preview and the output
+// take the room when the window grows.
+TEST(CompilePanelView, ThePanelNamesTheMapShowsWhatF9WillDoAndGrowsWithTheWindow) {
+  CompileShown s;
+  s.h.main().listView.setListIndex(kCompile);
+  auto* map = Find<QLabel>(&s.window, "txtCompileMap");
+  EXPECT_EQ(map->text(), "e1m1.map, selected on the Launch panel");
+  EXPECT_TRUE(map->toolTip().endsWith(QString::fromStdString(s.map.string()))) << map->toolTip().toStdString();
+  auto* preview = Find<QPlainTextEdit>(&s.window, "txtCompilePreview");
+  EXPECT_TRUE(preview->isReadOnly());
+  const std::string shown = preview->toPlainText().toStdString();
+  for (const std::string& line : {"In " + s.map.parent_path().string() + ":\n  " + (s.bin / "qbsp").string() + " " + s.map.string() + "\n",
+                                  "\nIn " + s.game.string() + ":\n  " + (s.bin / "quakespasm").string() + " "})
+    EXPECT_NE(shown.find(line), std::string::npos) << line << "\nin\n" << shown;
+  EXPECT_EQ(Find<QLabel>(&s.window, "lblCompilePreview")->buddy(), preview);
+
+  auto* engine = Find<QLineEdit>(&s.window, "txtEngine");
+  auto* missing = Find<QLabel>(&s.window, "lblEngineMissing");
+  EXPECT_FALSE(missing->isVisible());
+  fs::remove(s.bin / "quakespasm");
+  engine->selectAll();
+  QTest::keyClicks(engine, "quakespasm");
+  EXPECT_TRUE(missing->isVisible()) << "marked before F9";
+  EXPECT_EQ(missing->text(), "(missing)");
+  EXPECT_TRUE(engine->rect().contains(missing->geometry()));
+  EXPECT_TRUE(preview->toPlainText().startsWith("F9 would stop here: The engine cannot start")) << preview->toPlainText().toStdString();
+
+  auto* arguments = Find<QLineEdit>(&s.window, "txtEngineArguments");
+  auto* output = Find<QPlainTextEdit>(&s.window, "txtCompileOutput");
+  const QRect argumentsBefore = arguments->geometry(), previewBefore = preview->geometry(), outputBefore = output->geometry();
+  EXPECT_LT(arguments->width(), arguments->fontMetrics().horizontalAdvance(arguments->text())) << "cut at the first size";
+  s.window.resize(s.window.size() + QSize(600, 300));
+  QTest::qWait(50);
+  EXPECT_GT(arguments->width(), arguments->fontMetrics().horizontalAdvance(arguments->text())) << "whole when it grows";
+  EXPECT_GT(arguments->width(), argumentsBefore.width() + 300);
+  EXPECT_GT(Find(&s.window, "txtStepArguments")->width(), argumentsBefore.width() + 300);
+  for (auto [box, before] : {std::pair{static_cast<QWidget*>(preview), previewBefore}, std::pair{static_cast<QWidget*>(output), outputBefore}}) {
+    EXPECT_GE(box->width(), before.width() + 290) << box->objectName().toStdString();
+    EXPECT_GE(box->height(), before.height() + 290) << box->objectName().toStdString();
+  }
+  EXPECT_LT(preview->geometry().right(), output->geometry().left()) << "side by side";
+}
+
+// Quake, Quake 2 and back on the Profile panel: what the user typed for Quake comes back, and the
+// store keeps it.
+TEST(CompilePanelView, SwitchingTheGameAndBackKeepsWhatTheUserTyped) {
+  CompileShown s;
+  auto& m = s.h.main();
+  m.listView.setListIndex(kCompile);
+  const std::string folder = (s.h.home.path() / "my quake").string(), engine = (s.bin / "quakespasm").string();
+  for (const auto& [name, text] : {std::pair<const char*, std::string>{"txtGameDir", folder}, {"txtMod", "mymod"},
+                                   {"txtEngine", engine}}) {
+    auto* box = Find<QLineEdit>(&s.window, name);
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromStdString(text));
+  }
+  auto* game = Find<QComboBox>(&s.window, "GameEngine");
+  auto show = [&](int gameIndex) {
+    m.listView.setListIndex(0);
+    game->setCurrentIndex(gameIndex);
+    m.listView.setListIndex(kCompile);
+  };
+  show(1);
+  EXPECT_EQ(Find<QLineEdit>(&s.window, "txtMod")->text(), "baseq2") << "Quake 2's own settings";
+  show(0);
+  EXPECT_EQ(Find<QLineEdit>(&s.window, "txtGameDir")->text().toStdString(), folder);
+  EXPECT_EQ(Find<QLineEdit>(&s.window, "txtMod")->text(), "mymod");
+  EXPECT_EQ(Find<QLineEdit>(&s.window, "txtEngine")->text().toStdString(), engine);
+  const auto stored = LoadCompileSettings(*s.h.store, "p0");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->game, CompileGame::Quake);
+  EXPECT_EQ(stored->gameDir, folder);
+  EXPECT_EQ(stored->mod, "mymod");
+  EXPECT_EQ(stored->engine, engine);
 }
 
 }  // namespace
