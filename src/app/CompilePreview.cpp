@@ -54,8 +54,10 @@ std::string CompilePreviewText(const CompileSettings& settings, const std::strin
   if (plan.steps.empty()) text += "No step is ticked: the map is not compiled.\n";
   for (const PlannedCommand& step : plan.steps) AddCommand(text, step, folder);
   if (!plan.mapsFolder.empty())
-    text += "Copy " + LastName(plan.bsp) + " (and " + LastName(plan.lit) + ", when there is one) into " +
-            plan.mapsFolder + "\n";
+    text += "Copy " + LastName(plan.bsp) + " (and its light files, when the steps make them) into " +
+            plan.mapsFolder + " as " + plan.gameName + ".bsp\n";
+  else if (!plan.noCopy.empty())
+    text += plan.noCopy + "\n";
   if (plan.engine) AddCommand(text, *plan.engine, folder);
   return text;
 }

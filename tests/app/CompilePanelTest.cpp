@@ -121,7 +121,8 @@ TEST_F(CompileModel, ThePanelNamesTheMapAndShowsWhatF9WillDo) {
   const std::string folder = (h.driveC / "MAPS").string(), tools = bin.string();
   for (const std::string& line : {"In " + folder + ":\n  " + tools + "/qbsp " + b + "\n  " + tools + "/vis ",
                                   "\n  " + tools + "/light ",
-                                  "\nCopy B.bsp (and B.lit, when there is one) into " + (h.home.path() / "quake/id1/maps").string(),
+                                  "\nCopy B.bsp (and its light files, when the steps make them) into " +
+                                      (h.home.path() / "quake/id1/maps").string() + " as B.bsp",
                                   "\nIn " + (h.home.path() / "quake").string() + ":\n  " + tools + "/quakespasm "})
     EXPECT_NE(preview.find(line), std::string::npos) << line << "\nin\n" << preview;
   EXPECT_FALSE(m.lblEngineMissing.visible());
