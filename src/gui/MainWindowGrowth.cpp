@@ -68,7 +68,7 @@ void SetMainWindowStretches(FormLayout& layout, FrmMain& m) {
   Set(layout, kMiddle, {&m.lblRunPreview});
   Set(layout, kMiddleFollowsRight, {&m.cmdCopyPreview});
   Set(layout, kLowerHalfGrows, {&m.txtRunPreview});
-  Set(layout, kFollowsBottom, {&m.KeepWindowOpen});
+  Set(layout, kFollowsBottom, {&m.KeepWindowOpen, &m.lblRunState});
 
   // Compile: the output takes the room.
   Set(layout, kFills, {&m.txtCompileOutput});
