@@ -218,6 +218,15 @@ sleep 1
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
 
+# First run of a new user: no store, the editor in ~/dos/YELTO without its Yelto.cfg. One
+# message says where that file goes; the window then shows the defaults on the "Default" profile.
+HOME=$work/fresh XDG_CONFIG_HOME=$work/fresh/config XDG_DATA_HOME=$work/fresh/data "$program" & pid=$!
+window Yelto_fe >/dev/null && shot 03-first-run-message
+xdotool key Return
+window Yelto >/dev/null && shot 04-first-run-window
+kill $pid 2>/dev/null
+wait $pid 2>/dev/null
+
 # The interactive window on its eight panels.
 "$program" & pid=$!
 main=$(window Yelto) || exit 1
@@ -296,9 +305,10 @@ SESSION
 
 rm -rf "$out"/*.png "$out"/x2 "$out"/max
 for scale in 1 2; do
-  rm -rf "$work/home" "$work/bare"
+  rm -rf "$work/home" "$work/bare" "$work/fresh"
   prepare_home "$work/home" with-editor
   prepare_home "$work/bare" without-editor
+  mkdir -p "$work/fresh/dos/YELTO" && printf MZ > "$work/fresh/dos/YELTO/YELTO.EXE"
   folder=$out
   [ "$scale" = 1 ] || folder=$out/x$scale
   QT_SCALE_FACTOR=$scale timeout 180 tools/under-openbox.sh --screen 2560x2048x24 \

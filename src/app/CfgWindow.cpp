@@ -34,6 +34,15 @@ void ShowEntries(ListBox& list, const std::optional<std::vector<std::string>>& e
   if (entries) list.SetEntries(*entries);
 }
 
+// Files that earlier versions wrote hold the list's placeholder as an entry; no DOS name is that
+// long, so it names no source and is left out.
+void ShowTextureSources(ListBox& list, const std::optional<std::vector<std::string>>& entries) {
+  if (!entries) return;
+  std::vector<std::string> sources = *entries;
+  std::erase(sources, std::string(FrmMain::kTextureSourcePlaceholder));
+  list.SetEntries(std::move(sources));
+}
+
 std::optional<bool> FlagOf(const CheckBox& box) { return box.value() == 1; }
 
 }  // namespace
@@ -57,10 +66,7 @@ void ShowCfgProfile(App& app, const CfgProfile& p) {
   ShowText(m.txtAngleSnapSize, p.angleSnapSize);
   ShowText(m.txtPanSpeed, p.panSpeed);
   ShowText(m.txtGamma, p.gamma);
-  if (p.textureName) {
-    m.TextureName.setText(*p.textureName);
-    m.textureNameFromFile = true;
-  }
+  if (p.textureName) m.TextureName.setText(*p.textureName);
   ShowText(m.txtSensitivity_X, p.mouseSensX);
   ShowText(m.txtSensitivity_Y, p.mouseSensY);
   ShowText(m.txtTurnFrames, p.turnFrames);
@@ -73,8 +79,7 @@ void ShowCfgProfile(App& app, const CfgProfile& p) {
   if (p.popMenu) SelectPopMenu(m, *p.popMenu);
   if (p.sortTexByWidth) m.SortTextures.setSelected(*p.sortTexByWidth ? 1 : 0);
   ShowEntries(m.MDLPakList, p.mdlPaks);
-  ShowEntries(m.TextureSourceList, p.wadFileNames);
-  if (p.wadFileNames) m.textureSourcesFromFile = true;
+  ShowTextureSources(m.TextureSourceList, p.wadFileNames);
   for (const CfgSetting& row : p.otherSettings)
     if (m.OtherSettingsList.count() < static_cast<int>(CfgProfile::kListCapacity))
       m.OtherSettingsList.AddRow(row.key, row.value);
@@ -91,8 +96,7 @@ CfgProfile CfgProfileOfWindow(const App& app) {
   p.angleSnapSize = m.txtAngleSnapSize.text();
   p.panSpeed = m.txtPanSpeed.text();
   p.gamma = m.txtGamma.text();
-  if (m.textureNameFromFile || m.TextureName.text() != FrmMain::kTextureNamePlaceholder)
-    p.textureName = m.TextureName.text();
+  p.textureName = m.TextureName.text();
   p.mouseSensX = m.txtSensitivity_X.text();
   p.mouseSensY = m.txtSensitivity_Y.text();
   p.turnFrames = m.txtTurnFrames.text();
@@ -105,9 +109,7 @@ CfgProfile CfgProfileOfWindow(const App& app) {
   p.popMenu = app.state.PopMenuStyle;
   p.sortTexByWidth = m.SortTextures.selected() == 1;
   p.mdlPaks = m.MDLPakList.entries();
-  if (m.textureSourcesFromFile ||
-      m.TextureSourceList.entries() != std::vector<std::string>{FrmMain::kTextureSourcePlaceholder})
-    p.wadFileNames = m.TextureSourceList.entries();
+  p.wadFileNames = m.TextureSourceList.entries();
   for (const auto& row : m.OtherSettingsList.rows()) p.otherSettings.push_back({row.key, row.value});
   return p;
 }

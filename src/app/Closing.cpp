@@ -26,9 +26,10 @@ bool RunClosingSequence(App& app) {
                                            MsgButtons::YesNoCancel);
     if (answer == MsgResult::Cancel) return false;
     if (answer == MsgResult::Yes) {
-      // A save that failed has told the user why; the window stays open with the changes still
-      // marked, so nothing is lost and the next closing asks again.
-      bool saved = SaveCFGFile(app) == 0 && SaveBatchFile(app) == 0 && SaveAllSettings(app);
+      // The main file and the current profile's own file, as Run writes them: the next start
+      // reads the profile's file. A save that failed has told the user why; the window stays
+      // open with the changes still marked, so nothing is lost and the next closing asks again.
+      bool saved = SaveCFGFile(app) == 0 && SaveProfile(app) == 0 && SaveBatchFile(app) == 0 && SaveAllSettings(app);
       if (!saved) {
         app.state.SettingsChanged = 1;
         return false;

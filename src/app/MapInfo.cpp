@@ -222,7 +222,7 @@ MapCheckInputs MapCheckInputsOf(const App& app) {
   const FrmMain& m = app.frmMain;
   MapCheckInputs inputs{app.ports.drives, m.GameEngine.text(), {}};
   for (const auto& source : m.TextureSourceList.entries())
-    if (!source.empty() && source != FrmMain::kTextureSourcePlaceholder) inputs.sources.push_back(source);
+    if (!source.empty()) inputs.sources.push_back(source);
   return inputs;
 }
 

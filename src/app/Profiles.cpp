@@ -1,6 +1,7 @@
 #include "app/Profiles.h"
 
 #include "app/CfgFiles.h"
+#include "app/FirstRun.h"
 #include "app/ProfileIndexes.h"
 #include "common/TextProcs.h"
 #include "model/App.h"
@@ -35,11 +36,12 @@ void ShowSelectedProfile(App& app) {
   app.frmMain.menuDefault.setChecked(state.DefaultProfileIndex == state.ProfileIndex);
   list.setBold(true);
   state.CfgName = ReadSetting(app.store(), ProfileSection(state.ProfileIndex), keys::ProfileCfgFile);
-  if (state.CfgName.empty()) return;
-  if (LoadCFGFile(app, state.CfgName) < 0)
-    app.dialogs().MessageBox(JoinCrLf({"Could not find the profile file!", "File not found:",
-                                       state.EditorDir + state.CfgName + ".cfg"}),
-                             "Profile Error", MsgIcon::Error, MsgButtons::OK);
+  if (state.CfgName.empty() || LoadCFGFile(app, state.CfgName) >= 0) return;
+  // Before the window shows, a missing main file is start-up's to tell, once.
+  if (!app.frmMain.visible() && IsMainCfgName(state.CfgName)) return;
+  app.dialogs().MessageBox(JoinCrLf({"Could not find the profile file!", "File not found:",
+                                     state.EditorDir + state.CfgName + ".cfg"}),
+                           "Profile Error", MsgIcon::Error, MsgButtons::OK);
 }
 
 void SwitchProfile(App& app) {

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "launch/MapHeader.h"
 #include "app/CfgFiles.h"
+#include "app/FirstRun.h"
 #include "common/FileExists.h"
 #include "common/Numbers.h"
 #include "common/TextProcs.h"
@@ -151,6 +152,10 @@ void ChooseCfgName(App& app) {
 void ReadChosenCfg(App& app) {
   const auto& state = app.state;
   if (state.CfgName.empty() || LoadCFGFile(app, state.CfgName) >= 0) return;
+  if (IsMainCfgName(state.CfgName)) {
+    TellMainCfgMissing(app);
+    return;
+  }
   InitError(app, {"Could not find the profile CFG file!", "File not found:", state.EditorDir + state.CfgName + ".cfg"},
             MsgIcon::Error);
   if (EqualsNoCase(state.CfgName, "Yelto") || LoadCFGFile(app, "Yelto") >= 0) return;
@@ -208,6 +213,8 @@ StartupOutcome RunStartup(App& app) {
   }
   SetFrontEndDir(app, stored);
   ShowFrontEndSettings(app, stored);
+  // A first run starts with one profile, made without a word.
+  MakeFirstProfile(app);
   FillProfileList(app);
   SelectDefaultProfile(app);
   app.frmMain.UseProfiles.setValue(stored.UseProfiles);

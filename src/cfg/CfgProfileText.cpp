@@ -21,13 +21,15 @@ void ReadIndex(std::optional<int>& field, std::string_view value, int least, int
   if (auto n = RoundedInt16In(value); n && *n >= least && *n <= greatest) field = *n;
 }
 
-// "vid_mode": a value below 1, or one that names no mode, is rejected and warned about; a value
-// that names a mode, 0 included, is taken.
+// "vid_mode": 0 is what the writer gives for no mode chosen, taken without a word; any other
+// value below 1, a text that is no number, or one that names no mode, is rejected and warned
+// about; a value that names a mode is taken.
 void ReadVidMode(CfgProfile& profile, const std::string& value) {
   auto number = DecimalIn(value);
   auto n = RoundedInt16In(value);
   bool fits = n && *n >= 0 && *n <= 5;
-  if (!number || *number < 1 || !fits) profile.rejectedVidModes.push_back(value);
+  bool none = number && *number == 0;
+  if (!none && (!number || *number < 1 || !fits)) profile.rejectedVidModes.push_back(value);
   if (fits) profile.vidMode = *n;
 }
 

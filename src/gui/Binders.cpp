@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -15,6 +16,26 @@ void SyncCommon(QWidget* widget, const Control& control, const FormLayout& layou
   layout.Place(widget, control.place());
   widget->setVisible(control.visible());
 }
+
+// A list that shows a greyed text while it holds no entry, as a line edit shows its placeholder.
+class PlaceholderList : public QListWidget {
+ public:
+  PlaceholderList(QWidget* parent, QString placeholder) : QListWidget(parent), placeholder_(std::move(placeholder)) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QListWidget::paintEvent(event);
+    if (count() > 0 || placeholder_.isEmpty()) return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().averageCharWidth() / 2;
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop,
+                     placeholder_);
+  }
+
+ private:
+  QString placeholder_;
+};
 
 constexpr const char* kInOwnSignal = "yfeInOwnSignal";
 constexpr const char* kSyncPending = "yfeSyncPending";
@@ -219,7 +240,7 @@ void SyncEntries(QWidget* widget, const ListBox& list, const std::function<void(
 }  // namespace
 
 QListWidget* MakeListBox(QWidget* parent, ListBox& list, FormLayout& layout, int measure) {
-  auto* widget = new QListWidget(parent);
+  auto* widget = new PlaceholderList(parent, Q(list, list.placeholder()));
   widget->setUniformItemSizes(true);
   auto sync = [widget, &list] {
     QSignalBlocker block(widget);
@@ -250,6 +271,7 @@ QListWidget* MakeListBox(QWidget* parent, ListBox& list, FormLayout& layout, int
 DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layout, bool editable, int measure) {
   auto* widget = new DropDownComboBox(parent);
   widget->setEditable(editable);
+  if (editable) widget->lineEdit()->setPlaceholderText(Q(list, list.placeholder()));
   widget->setInsertPolicy(QComboBox::NoInsert);
   widget->setMaxVisibleItems(12);
   widget->onDropDown = [&list] { list.DropDown(); };

@@ -105,6 +105,16 @@ QLabel* MakeMapInfo(QWidget* panel, Label& info, FormLayout& layout) {
   return widget;
 }
 
+// Names the line, for screen readers, as the screen shows it with its label: "Map: 5 entities, ...",
+// the whole line even where the screen cuts it short.
+void NameAsShown(QLabel* line, const Label& label, Label& info) {
+  auto name = [line, &label, &info] {
+    line->setAccessibleName(Q(label.caption()) + QLatin1Char(' ') + Q(info, info.caption()));
+  };
+  name();
+  WhileAlive(line, info, name);
+}
+
 // Runs the model's timer while it is enabled.
 void BindTimer(QWidget* owner, Timer& timer) {
   auto* widget = new QTimer(owner);
@@ -129,7 +139,9 @@ void BuildLaunchPanel(QWidget* panel, FrmMain& m, FormLayout& layout) {
   for (Button* button : {&m.cmdAddMap, &m.cmdRemoveMap, &m.cmdMapUp, &m.cmdMapDown}) MakeButton(panel, *button, layout);
 
   MakeMapOutline(panel, m.picMapOutline, layout);
-  Labelled(panel, m.lblMapInfo, MakeMapInfo(panel, m.txtMapInfo, layout), layout);
+  QLabel* mapInfo = MakeMapInfo(panel, m.txtMapInfo, layout);
+  Labelled(panel, m.lblMapInfo, mapInfo, layout);
+  NameAsShown(mapInfo, m.lblMapInfo, m.txtMapInfo);
 
   DropDownComboBox* recent = MakeComboBox(panel, m.RecentMaps, layout, false, kHeight);
   recent->setPlaceholderText(QString::fromUtf8(kRecentMapsPlaceholder));
@@ -141,6 +153,9 @@ void BuildLaunchPanel(QWidget* panel, FrmMain& m, FormLayout& layout) {
   Labelled(panel, m.lblRunPreview, preview, layout);
   MakeButton(panel, m.cmdCopyPreview, layout);
   MakeCheckBox(panel, m.KeepWindowOpen, layout);
+  // Says since when a run lasts; empty otherwise, so no text of it sizes the panel.
+  auto* runState = new QLabel(panel);
+  BindWidget(runState, m.lblRunState, layout, kNoMeasure, [runState, &m] { runState->setText(Q(m.lblRunState.caption())); });
 }
 
 void BindLaunchToWindow(QWidget* window, FrmMain& m) {

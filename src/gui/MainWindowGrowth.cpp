@@ -68,7 +68,7 @@ void SetMainWindowStretches(FormLayout& layout, FrmMain& m) {
   Set(layout, kMiddle, {&m.lblRunPreview});
   Set(layout, kMiddleFollowsRight, {&m.cmdCopyPreview});
   Set(layout, kLowerHalfGrows, {&m.txtRunPreview});
-  Set(layout, kFollowsBottom, {&m.KeepWindowOpen});
+  Set(layout, kFollowsBottom, {&m.KeepWindowOpen, &m.lblRunState});
 
   // Compile: the map line and the fields grow to the right (a program's field by a third, its
   // arguments by the rest), their buttons follow; what F9 will do and the output share the

@@ -218,6 +218,9 @@ class ListBox : public Control {
   void DropDown() { React(onDropDown); }
   ColourRole background() const { return background_; }
   void setBackground(ColourRole role) { if (background_ != role) { background_ = role; Notify(); } }
+  // Shown greyed while the list (or a combo box's edit field) is empty; never an entry or a text.
+  const std::string& placeholder() const { return placeholder_; }
+  void setPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); }
   bool bold() const { return bold_; }
   void setBold(bool bold) { if (bold_ != bold) { bold_ = bold; Notify(); } }
   // The order of a sorted list: alphabetical without regard to letter case.
@@ -241,6 +244,7 @@ class ListBox : public Control {
   int listIndex_ = -1;
   bool sorted_;
   std::string text_;
+  std::string placeholder_;
   ColourRole background_ = ColourRole::Window;
   bool bold_ = false;
   std::uint64_t entriesVersion_ = 0;

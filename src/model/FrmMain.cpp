@@ -15,8 +15,8 @@ FrmMain::FrmMain(App& app) : FormModel("frmMain"), app_(app) {
   GameEngine.AddItem("Quake");
   GameEngine.AddItem("Quake 2");
   for (const char* mode : {"640x480", "800x600", "1024x768", "1280x1024", "1600x1200"}) vid_mode.AddItem(mode);
-  TextureSourceList.AddItem(kTextureSourcePlaceholder);
-  TextureName.setText(kTextureNamePlaceholder);
+  TextureSourceList.setPlaceholder(kTextureSourcePlaceholder);
+  TextureName.setPlaceholder(kTextureNamePlaceholder);
   UseProfiles.setValue(1);
   SortTextures.setSelected(0);
   menuDefault.setChecked(true);

@@ -66,13 +66,10 @@ class FrmMain : public FormModel, public FrmMainLaunch, public FrmMainCompile {
   Label Label6{"Label6", "Default Te&xture:", {90, 1920, 1185, 255}};
   ListBox TextureName{"TextureName", {1290, 1860, 1845, 315},
                       "Sets the default texture name that you want Yelto to use", true};
-  // What TextureSourceList and TextureName hold before a CFG file or the user fills them. They
-  // are no settings: a CFG file written from the window has these keys empty instead, unless a
-  // CFG file gave the key (then the text is the file's, whatever it is).
+  // What TextureSourceList and TextureName show greyed while empty: no entry and no text, so
+  // never written to a CFG file.
   static constexpr const char* kTextureSourcePlaceholder = "TextureSourceList";
   static constexpr const char* kTextureNamePlaceholder = "texturename";
-  bool textureSourcesFromFile = false;
-  bool textureNameFromFile = false;
   Button cmdBrowseTextures{"cmdBrowseTextures", "...", {3150, 1860, 315, 315},
                            "Pick the default texture from pictures of the selected source's textures"};
   CheckBox DrawModels{"DrawModels", "Draw &Models", {90, 2250, 2295, 255}, "Yelto will draw models for items in the map"};

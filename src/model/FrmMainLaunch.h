@@ -50,12 +50,14 @@ struct FrmMainLaunch {
   Label lblRunPreview{"lblRunPreview", "Wha&t Run will do:", {90, 2100, 2655, 255}};
   Button cmdCopyPreview{"cmdCopyPreview", "Co&py", {4050, 2040, 705, 285},
                         "Copy the batch file, the DOSBox command line and its configuration"};
-  TextBox txtRunPreview{"txtRunPreview", {90, 2355, 4665, 600},
+  TextBox txtRunPreview{"txtRunPreview", {90, 2355, 4665, 345},
                         "The batch file, the DOSBox command line and the DOSBox configuration that Run writes "
                         "and starts; XXXXXX stands for the letters of the run's own folder"};
-  CheckBox KeepWindowOpen{"KeepWindowOpen", "&Keep this window open while Yelto runs", {90, 2985, 4665, 255},
+  CheckBox KeepWindowOpen{"KeepWindowOpen", "&Keep this window open while Yelto runs", {90, 2730, 4665, 255},
                           "Run saves and starts Yelto as always, and this window stays, its Run button greyed "
                           "until that DOSBox ends"};
+  // While a run started with the window kept open lasts: since when it runs (empty otherwise).
+  Label lblRunState{"lblRunState", "", {90, 2985, 4665, 255}};
   // Watches the run started while the window stays open; Run is greyed until it ends.
   Timer tmrRunWatch{"tmrRunWatch", 1000};
   std::string watchedRunFolder;

@@ -41,6 +41,19 @@ StoredProfiles ReadStoredProfiles(const SettingsStore& store) {
   return stored;
 }
 
+bool AddFirstProfileEntry(SettingsStore& store, const ProfileEntry& entry) {
+  bool added = false;
+  store.Update([&](SettingsStore& now) {
+    // Another copy of the program may have made the list meanwhile.
+    const std::string section = keys::ProfileCount.section;
+    if (!now.Keys(section).empty() || !now.Sections(section).empty()) return;
+    AddProfileEntry(now, 0, entry);
+    WriteSetting(now, keys::DefaultProfile, 0);
+    added = true;
+  });
+  return added;
+}
+
 int AddNewProfileEntry(SettingsStore& store, const ProfileEntry& entry, int atLeast) {
   int index = atLeast;
   store.Update([&](SettingsStore& now) {

@@ -37,6 +37,10 @@ struct StoredProfiles {
 };
 StoredProfiles ReadStoredProfiles(const SettingsStore& store);
 
+// On a store that holds no profile section at all (a first run): adds `entry` as profile 0 and
+// makes it the default. False, changing nothing, when the store holds any part of a profile list.
+bool AddFirstProfileEntry(SettingsStore& store, const ProfileEntry& entry);
+
 // Adds a new profile past every section that the store holds now (another copy of the program
 // may have added one meanwhile) and past `atLeast`, never over an existing section, and sets
 // Count to the highest index. Returns the index.

@@ -162,9 +162,14 @@ TEST(CfgReader, VidModeBelowOneWarnsAndSelectsNothing) {
   CfgHarness h;
   auto& m = h.main();
   m.vid_mode.setListIndex(2);
+  EXPECT_EQ(h.Load("vid_mode 0\r\n"), 0);
+  EXPECT_EQ(m.vid_mode.listIndex(), -1) << "0, the writer's own value for no mode, selects nothing without a word";
+  EXPECT_TRUE(h.dialogs.shown.empty());
+
+  m.vid_mode.setListIndex(2);
   h.dialogs.ExpectMessage("Error Loading Settings", MsgResult::OK,
-                          "Failed to load the setting for:\r\nName = vid_mode\r\nValue = 0");
-  EXPECT_EQ(h.Load("vid_mode 0\r\ngamma .3\r\n"), 0);
+                          "Failed to load the setting for:\r\nName = vid_mode\r\nValue = 0.4");
+  EXPECT_EQ(h.Load("vid_mode 0.4\r\ngamma .3\r\n"), 0);
   EXPECT_EQ(m.vid_mode.listIndex(), -1);
   EXPECT_EQ(m.txtGamma.text(), ".3") << "reading goes on";
   EXPECT_EQ(h.dialogs.shown.back().icon, MsgIcon::Warning);

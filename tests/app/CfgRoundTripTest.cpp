@@ -121,7 +121,6 @@ TEST(CfgRoundTrip, WrittenStatesReadBackWithOnlyTheKnownDifferences) {
     ASSERT_EQ(SaveCFGFile(*h.app, "round"), 0);
     // Scramble the controls so that only the file can bring the values back.
     Randomise(h, r);
-    if (written.vidMode == -1) h.dialogs.ExpectMessage("Error Loading Settings", MsgResult::OK);
     ASSERT_EQ(LoadCFGFile(*h.app, "round"), 0);
     Snapshot read = Take(h);
     Snapshot expected = Expected(written, h.main());

@@ -64,9 +64,10 @@ TEST(CfgWriter, WithoutProfilesOrSelectionsOrRows) {
   EXPECT_TRUE(text.ends_with("\r\nwadfilename \r\n")) << "the file ends with the last list line";
 }
 
-// The texture source and texture name that the window starts with are no settings: a file that
-// lacks those keys is written back with them empty. A file that gives them, even with the
-// placeholder's own text, keeps them; so does what the user put there.
+// The texture source and texture name that the window starts with are placeholders: a file that
+// lacks those keys is written back with them empty. A name the file or the user gives is written,
+// even the placeholder's own word; a source that is the list's placeholder (as earlier versions
+// wrote it) is no source.
 TEST(CfgWriter, TheWindowsStartingTextureTextsAreNoSettings) {
   struct Case {
     std::string file;
@@ -75,10 +76,10 @@ TEST(CfgWriter, TheWindowsStartingTextureTextsAreNoSettings) {
   };
   const std::vector<Case> cases = {
       {"gamma .5\r\n", nullptr, "", ""},
-      {"texturename texturename\r\nwadfilename TextureSourceList\r\n", nullptr, "texturename", "TextureSourceList"},
+      {"texturename texturename\r\nwadfilename TextureSourceList;c:/q/a.wad\r\n", nullptr, "texturename", "c:/q/a.wad"},
       {"gamma .5\r\n", [](FrmMain& m) { m.TextureName.setText("sky4"); }, "sky4", ""},
-      {"gamma .5\r\n", [](FrmMain& m) { m.TextureSourceList.AddItem("c:/q/a.wad"); }, "",
-       "TextureSourceList;c:/q/a.wad"},
+      {"gamma .5\r\n", [](FrmMain& m) { m.TextureName.setText("texturename"); }, "texturename", ""},
+      {"gamma .5\r\n", [](FrmMain& m) { m.TextureSourceList.AddItem("c:/q/a.wad"); }, "", "c:/q/a.wad"},
   };
   for (const Case& c : cases) {
     CfgHarness h;

@@ -121,19 +121,20 @@ TEST_F(Profiles, NewTakesTheFirstFreeFileNameAndKeepsCountAtTheHighestIndex) {
   EXPECT_EQ(h.main().ProfileName.text(), "Speed");
 }
 
-TEST_F(Profiles, FirstNewOnAnEmptyStoreStoresCountZero) {
+TEST_F(Profiles, FirstNewOnAListWithoutProfilesStoresCountZero) {
   h.WriteC("YELTO/YELTO.EXE", "");
   h.WriteC("YELTO/Yelto.cfg", "gamma .2\r\n");
   WriteSetting(*h.store, "Init", "CommandLine", "C:\\YELTO\\YELTO.EXE");
+  WriteSetting(*h.store, "Profiles", "Default", -1);  // a list whose profiles were all removed
   h.dialogs.ExpectMessage("Initialization Error", MsgResult::OK);  // no profile at index 0
-  h.dialogs.ExpectMessage("Initialization Error", MsgResult::OK);  // no default profile
   ASSERT_EQ(RunStartup(*h.app), StartupOutcome::Interactive);
+  ASSERT_EQ(h.main().ProfileName.count(), 0);
 
   h.main().cmdProfiles.Click();
   h.main().menuSave.Click();
   h.main().cmdProfiles.Click();
   h.main().menuDefault.Click();
-  EXPECT_EQ(Stored("Profiles", "Default"), "<none>") << "Save and Default do nothing without a profile";
+  EXPECT_EQ(Stored("Profiles", "Default"), "-1") << "Save and Default do nothing without a profile";
 
   h.dialogs.ExpectModal("frmNewProfile", [](FormModel& form) { static_cast<FrmNewProfile&>(form).cmdOK.Click(); });
   OpenMenuAnd(h.main().menuNew);

@@ -31,17 +31,14 @@ struct StartHarness : Harness {
 TEST(Startup, FirstRunOnAnEmptyStore) {
   StartHarness h;
   h.WriteC("Yelto/Yelto.cfg", "gamma .5\r\nwadfilename c:/q/a.wad;c:/q/b.wad\r\n");
-  h.dialogs.ExpectMessage(kInit, MsgResult::OK, kM2);
-  h.dialogs.ExpectMessage(kInit, MsgResult::OK, kM3);
   EXPECT_EQ(RunStartup(*h.app), StartupOutcome::Interactive);
 
   auto& m = h.main();
   auto& s = h.state();
-  EXPECT_EQ(h.dialogs.shown[0].icon, MsgIcon::Warning);
-  EXPECT_EQ(h.dialogs.shown[1].icon, MsgIcon::Warning);
+  EXPECT_TRUE(h.dialogs.shown.empty());
   EXPECT_EQ(s.CfgName, "Yelto");
   EXPECT_EQ(m.txtGamma.text(), ".5") << "Yelto.cfg was read";
-  EXPECT_EQ(m.ProfileName.count(), 0);
+  EXPECT_EQ(m.ProfileName.entries(), std::vector<std::string>{"Default"});
   EXPECT_EQ(m.AssociateFiles.value(), 1);
   EXPECT_EQ(m.UseProfiles.value(), 1);
   EXPECT_EQ((std::vector<int>{m.top, m.left, m.height, m.width}), (std::vector<int>{870, 2625, 4725, 6540}));
@@ -108,9 +105,7 @@ TEST(Startup, TheEditorIsSearchedUntilFoundAndEachPickIsStoredAtOnce) {
     static_cast<FrmDirSelect&>(form).OpenSubfolder("Yelto");
     static_cast<FrmDirSelect&>(form).cmdOK.Click();
   });
-  h.dialogs.ExpectMessage(kInit, MsgResult::OK, kM2);
-  h.dialogs.ExpectMessage(kInit, MsgResult::OK, kM3);
-  h.dialogs.ExpectMessage(kInit, MsgResult::OK);  // no Yelto.cfg there
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);  // no Yelto.cfg there
   EXPECT_EQ(RunStartup(*h.app), StartupOutcome::Interactive);
   EXPECT_EQ(ReadSetting(*h.store, "Init", "CommandLine"), "C:\\Games\\Yelto\\Yelto.exe");
   EXPECT_EQ(h.main().txtCommandline.text(), "C:\\Games\\Yelto\\Yelto.exe");
@@ -140,7 +135,6 @@ TEST(Startup, AMissingProfileCfgFallsBackToTheMainFile) {
       {"red", false,
        {"Could not find the profile CFG file!\r\nFile not found:\r\nC:\\Yelto\\red.cfg",
         "Could not find Yelto.cfg!\r\nFile not found:\r\nC:\\Yelto\\Yelto.cfg"}},
-      {"Yelto", false, {"Could not find the profile CFG file!\r\nFile not found:\r\nC:\\Yelto\\Yelto.cfg"}},
   };
   for (const auto& c : cases) {
     StartHarness h;
@@ -154,6 +148,18 @@ TEST(Startup, AMissingProfileCfgFallsBackToTheMainFile) {
     EXPECT_EQ(h.state().CfgName, c.cfg) << "the name that failed stays";
     EXPECT_EQ(h.main().txtGamma.text(), c.mainFile ? ".66" : ".2");
   }
+}
+
+// A profile of the editor's main file that is missing is told once, by start-up, not also by
+// the switching to it.
+TEST(Startup, AMissingMainFileIsToldOnce) {
+  StartHarness h;
+  h.Profiles(0, 0);
+  h.Profile(0, "Red", "Yelto");
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK);
+  EXPECT_EQ(RunStartup(*h.app), StartupOutcome::Interactive);
+  EXPECT_NE(h.dialogs.shown.at(0).text.find("C:\\Yelto\\Yelto.cfg"), std::string::npos);
+  EXPECT_EQ(h.state().CfgName, "Yelto");
 }
 
 TEST(Startup, AProfileIndexWithoutANameIsSkippedWithAWarning) {

@@ -32,12 +32,12 @@ TEST(CfgProfileText, EachKeyTakesOnlyWhatItsFieldHolds) {
   EXPECT_TRUE(p.rejectedVidModes.empty());
 }
 
-TEST(CfgProfileText, VideoModesBelowOneAreRejectedButZeroIsStillTaken) {
+TEST(CfgProfileText, VideoModesBelowOneAreRejectedButTheWritersZeroIsTaken) {
   struct Case {
     const char* value;
     std::optional<int> mode;
     bool rejected;
-  } cases[] = {{"3", 3, false}, {"0", 0, true}, {"0.4", 0, true}, {"1.4", 1, false}, {"7", std::nullopt, true},
+  } cases[] = {{"3", 3, false}, {"0", 0, false}, {" 0", 0, false}, {"0.4", 0, true}, {"1.4", 1, false}, {"7", std::nullopt, true},
                {"abc", std::nullopt, true}, {"-1", std::nullopt, true}};
   for (const auto& c : cases) {
     CfgProfile p = ParseCfgProfile(std::string("vid_mode ") + c.value + "\r\n");
@@ -103,7 +103,6 @@ TEST(CfgProfileText, AWrittenProfileReadsBackWithTheFormatsDifferences) {
   expected.mdlPaks = Entries{""};
   expected.wadFileNames = Entries{"a", "", "b"};
   expected.otherSettings = {{"x", "1 2"}, {"", ""}};
-  expected.rejectedVidModes = {"0"};
   EXPECT_EQ(read, expected);
 }
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTime>
 #include <QUrl>
 #include <chrono>
 #include <random>
@@ -203,6 +204,53 @@ TEST(LaunchPanelView, ALeakFileOfManyPointsIsPaintedFromTheCellsItCrosses) {
   const QImage larger = view->grab().toImage();
   EXPECT_EQ(larger.size(), drawn.size() + QSize(60, 40) * larger.devicePixelRatio());
   EXPECT_GT(reds(larger), reds(drawn));
+}
+
+// A screen reader reads the map line as the screen shows it, beside its label, and whole where
+// a narrow window cuts it short.
+TEST(LaunchPanelView, TheMapLineIsReadAsTheScreenShowsIt) {
+  Shown s;
+  s.h.WriteC("MAPS/A.MAP", BoxMap());
+  s.h.main().MapList.SetEntries({"C:\\MAPS\\A.MAP"});
+  s.h.main().MapList.setListIndex(0);
+  auto* line = Find<QLabel>(&s.window, "txtMapInfo");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return line->text().startsWith("1 entity, 1 brush."); })) << line->text().toStdString();
+  auto spoken = [line] { return QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name); };
+  const QString whole = QString::fromStdString("Map: " + s.h.main().txtMapInfo.caption());
+  EXPECT_TRUE(whole.contains("Textures:")) << whole.toStdString();
+  EXPECT_EQ(spoken(), whole);
+
+  line->resize(line->fontMetrics().horizontalAdvance("1 entity"), line->height());
+  EXPECT_NE("Map: " + line->text(), whole) << "cut short on the screen";
+  EXPECT_EQ(spoken(), whole);
+}
+
+// With "Keep this window open while Yelto runs", the panel says since when Yelto runs and the
+// greyed Run button says why it is grey, until that DOSBox ends.
+TEST(LaunchPanelView, KeepingTheWindowOpenSaysThatYeltoRunsAndWhyRunIsGrey) {
+  Shown s;
+  s.window.BuildPanels();
+  Find<QCheckBox>(&s.window, "KeepWindowOpen")->click();
+  auto* run = Find<QPushButton>(&s.window, "cmdRun");
+  auto* state = Find<QLabel>(&s.window, "lblRunState");
+  EXPECT_TRUE(state->text().isEmpty());
+  const QString before = QTime::currentTime().toString("HH:mm");
+  run->click();
+  const QString after = QTime::currentTime().toString("HH:mm");
+  ASSERT_EQ(s.h.launcher.starts.size(), 1u);
+  EXPECT_TRUE(s.window.isVisible());
+  EXPECT_FALSE(run->isEnabled());
+  EXPECT_TRUE(state->text() == "Yelto is running in DOSBox since " + before ||
+              state->text() == "Yelto is running in DOSBox since " + after)
+      << state->text().toStdString();
+  EXPECT_TRUE(state->isVisible());
+  EXPECT_TRUE(run->toolTip().startsWith("Greyed while Yelto runs in DOSBox (since ")) << run->toolTip().toStdString();
+
+  s.h.launcher.runsGoing = false;
+  s.h.main().tmrRunWatch.Tick();
+  EXPECT_TRUE(run->isEnabled());
+  EXPECT_TRUE(state->text().isEmpty());
+  EXPECT_TRUE(run->toolTip().isEmpty());
 }
 
 // Every new control can be reached: a name for the screen reader, and on each panel a letter

@@ -25,7 +25,7 @@ TEST_F(SourceListTest, AddUnderQuakeListsAWadAndAppendsItWithSlashes) {
   EXPECT_EQ(request.filter, "WAD2 files (*.WAD)|*.wad");
   EXPECT_EQ(request.filterIndex, 0);
   EXPECT_EQ(request.flags, 4100);
-  EXPECT_EQ(m().TextureSourceList.entries(), (Names{"TextureSourceList", "C:/quake/id1/gfx.Wad"}));
+  EXPECT_EQ(m().TextureSourceList.entries(), (Names{"C:/quake/id1/gfx.Wad"}));
   EXPECT_EQ(ShownNames(), (Names{"+0button", "wall1"}));
   EXPECT_EQ(m().TextureName.text(), "typed");
   EXPECT_EQ(h.state().SettingsChanged, 1);
@@ -51,10 +51,10 @@ TEST_F(SourceListTest, AddUnderQuake2OfAWalFileAddsItsFolderAndListsNothingUntil
   EXPECT_EQ(request.flags, 4);
   EXPECT_EQ(request.filter,
             "Quake 2 texture files (*.WAL)|*.wal|Quake 2 Pak Files (*.PAK)|*.pak|All Files (*.*)|*.*");
-  EXPECT_EQ(m().TextureSourceList.entry(1), "C:/Q2/textures/e1u1/");
+  EXPECT_EQ(m().TextureSourceList.entries(), Names{"C:/Q2/textures/e1u1/"});
   EXPECT_EQ(ShownNames(), (Names{"old"}));
 
-  Select(1);
+  Select(0);
   EXPECT_EQ(ShownNames(), (Names{"floor1_1", "sky\\sky1"}));
 }
 
@@ -64,7 +64,7 @@ TEST_F(SourceListTest, AddUnderQuake2OfAWadListsTheWalTreeOfItsFolder) {
   Touch({"Q2/textures/e1u1/floor1_1.wal"});
   h.dialogs.ExpectFileOpen(Choose("C:\\Q2\\gfx.wad"));
   m().cmdAddWad.Click();
-  EXPECT_EQ(m().TextureSourceList.entry(1), "C:/Q2/");
+  EXPECT_EQ(m().TextureSourceList.entries(), Names{"C:/Q2/"});
   EXPECT_EQ(ShownNames(), (Names{"textures\\e1u1\\floor1_1"}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(SourceListTest, SourcesThatNameNoReadableFolderListNothing) {
   m().TextureName.SetEntries({"before"});
   for (int i = 0; i < 3; ++i) Select(i);
   EXPECT_EQ(ShownNames(), (Names{"before"}));
-  EXPECT_EQ(m().TextureName.text(), "texturename");
+  EXPECT_EQ(m().TextureName.text(), "");
 }
 
 TEST_F(SourceListTest, ModelPakAddAndDel) {
