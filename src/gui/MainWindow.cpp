@@ -18,6 +18,7 @@
 #include "gui/PanelTexts.h"
 #include "gui/Pictures.h"
 #include "gui/PopupMenuView.h"
+#include "gui/ScreenFit.h"
 #include "gui/SettingsListWidget.h"
 #include "platform/SystemPorts.h"
 
@@ -224,11 +225,17 @@ void MainWindow::FitToFont() {
 }
 
 void MainWindow::ApplyGeometry() {
-  const QSize least = DefaultSize();
-  setMinimumSize(least);
-  sizedTo_ = scale().size(m_.width - kFrameWidth, m_.height - kFrameHeight).boundedTo(ScreenRoom()).expandedTo(least);
+  const QSize frame = FrameExtra();
+  const QSize wanted = scale().size(m_.width - kFrameWidth, m_.height - kFrameHeight).expandedTo(DefaultSize());
+  // Whole on the screen it opens on: a place beyond the screens is moved in, and a size (the
+  // default one too) is cut to the screen's room. The model keeps the stored place and size.
+  const QPoint stored = scale().point(m_.left, m_.top);
+  const QScreen* at = ScreenAround(QRect(stored, wanted + frame));
+  const QSize room = at ? at->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setMinimumSize(DefaultSize().boundedTo(room));
+  sizedTo_ = wanted.boundedTo(room);
   resize(sizedTo_);
-  placedAt_ = scale().point(m_.left, m_.top);
+  placedAt_ = FitOnScreen(QRect(stored, sizedTo_ + frame)).topLeft();
   move(placedAt_);
 }
 
@@ -236,18 +243,18 @@ QSize MainWindow::DefaultSize() const {
   return scale().size(FrmMain::kDefaultWidth - kFrameWidth, FrmMain::kDefaultHeight - kFrameHeight);
 }
 
-QSize MainWindow::ScreenRoom() const {
-  QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!at) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+QSize MainWindow::FrameExtra() const {
   // The frame as the window manager drew it, once it has; before, the usual one.
   QSize frame = frameGeometry().size() - size();
   if (!isVisible() || frame.isEmpty()) frame = scale().size(kFrameWidth, kFrameHeight);
-  return at->availableGeometry().size() - frame;
+  return frame;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  layout_.Grow((size() - DefaultSize()).expandedTo(QSize(0, 0)));
+  // Beyond the default size the lists take the room; below it (a screen too small for the
+  // default) they give it up, so that the buttons stay in sight.
+  layout_.Grow(size() - DefaultSize());
   update();
   // The size a maximised window returns to stays the one the user gave it; a size the model
   // gave keeps its exact twips.
