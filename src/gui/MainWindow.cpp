@@ -20,6 +20,7 @@
 #include "gui/PopupMenuView.h"
 #include "gui/ScreenFit.h"
 #include "gui/SettingsListWidget.h"
+#include "gui/WindowKeys.h"
 #include "platform/SystemPorts.h"
 
 namespace yfe::gui {
@@ -31,7 +32,7 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   BuildProfileBar();
-  Named(MakeListBox(this, m_.listView, layout_, kWidth), QStringLiteral("Categories"));
+  QListWidget* categories = Named(MakeListBox(this, m_.listView, layout_, kWidth), QStringLiteral("Categories"));
   for (std::size_t i = 0; i < kPanels; ++i) {
     panels_[i] = MakeFrame(this, m_.OptionBox[i], layout_);
     panels_[i]->installEventFilter(this);
@@ -39,6 +40,7 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   BuildPanel(0);
   BindLaunchToWindow(this, m_);
   BindCompileToWindow(this, m_);
+  BindWindowKeys(this, m_, categories);
   buttons_ = {MakeButton(this, m_.cmdAbout, layout_), MakeButton(this, m_.cmdRun, layout_),
               MakeButton(this, m_.cmdCancel, layout_)};
   BuildTimer();
