@@ -10,6 +10,7 @@
 #include "compile/CompilePlan.h"
 #include "launch/ProgramLookup.h"
 #include "model/App.h"
+#include "model/FileKinds.h"
 #include "settings/CompileStore.h"
 #include "settings/LaunchSettings.h"
 
@@ -191,7 +192,7 @@ void BrowseGameFolder(App& app) {
 namespace {
 
 void BrowseProgram(App& app, TextBox& box, const std::string& title) {
-  const auto chosen = app.dialogs().FileOpen({"", title, "All Files (*.*)|*.*", 1, 4100});
+  const auto chosen = FileOpenOfKind(app, FileKind::Programs, {"", title, "All Files (*.*)|*.*", 1, 4100});
   if (chosen && !chosen->empty()) box.setText(*chosen);
 }
 

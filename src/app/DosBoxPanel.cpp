@@ -4,6 +4,7 @@
 
 #include "common/TextProcs.h"
 #include "model/App.h"
+#include "model/FileKinds.h"
 #include "settings/DosBoxSettings.h"
 #include "settings/DriveSettings.h"
 
@@ -106,14 +107,14 @@ void LoadDosBoxPanel(App& app) {
 
 void BrowseDosBoxProgram(App& app) {
   auto& box = app.frmMain.txtDosBoxProgram;
-  auto chosen = app.dialogs().FileOpen({box.text(), "DOSBox Program", "All Files (*.*)|*.*", 1, 4100});
+  auto chosen = FileOpenOfKind(app, FileKind::Programs, {box.text(), "DOSBox Program", "All Files (*.*)|*.*", 1, 4100});
   if (chosen) box.setText(*chosen);
 }
 
 void BrowseDosBoxConf(App& app) {
   auto& box = app.frmMain.txtDosBoxConf;
-  auto chosen = app.dialogs().FileOpen(
-      {box.text(), "DOSBox Configuration", "DOSBox configuration (*.conf)|*.conf|All Files (*.*)|*.*", 1, 4100});
+  auto chosen = FileOpenOfKind(
+      app, FileKind::Configurations, {box.text(), "DOSBox Configuration", "DOSBox configuration (*.conf)|*.conf|All Files (*.*)|*.*", 1, 4100});
   if (chosen) box.setText(*chosen);
 }
 

@@ -10,6 +10,7 @@
 #include "launch/ProgramLookup.h"
 #include "launch/RunPreview.h"
 #include "model/App.h"
+#include "model/FileKinds.h"
 #include "settings/LaunchSettings.h"
 #include "app/StoreFailure.h"
 
@@ -82,8 +83,8 @@ void ShowRecentMaps(App& app) {
 }
 
 void AddMaps(App& app) {
-  auto chosen = app.dialogs().FileOpenMany(
-      {"", "Maps to Open", "Map files (*.MAP)|*.map|All Files (*.*)|*.*", 1, 4100});
+  auto chosen = FileOpenManyOfKind(
+      app, FileKind::Maps, {"", "Maps to Open", "Map files (*.MAP)|*.map|All Files (*.*)|*.*", 1, 4100});
   AddToList(app, chosen);
 }
 

@@ -52,6 +52,16 @@ void SetMapFiles(App& app) {
   app.state.MapFileCount = static_cast<int>(app.state.MapFiles.size());
 }
 
+// The message of an editor not found: where the DOS drives are on this machine, and how the
+// picker reaches a folder on none of them.
+std::vector<std::string> EditorNotFoundLines(App& app) {
+  std::vector<std::string> lines{"Could not find Yelto.exe!", "Please find the Yelto root directory.", ""};
+  for (const auto& [letter, folder] : app.drives().table())
+    lines.push_back(std::string{letter, ':'} + " is the folder " + folder.string() + " on this machine.");
+  lines.push_back("\"Other folder...\" in the next window reaches any other folder.");
+  return lines;
+}
+
 // Finds the editor, asking for its folder until Yelto.exe is there. False when the user
 // cancelled the search.
 bool FindEditor(App& app, const FrontEndSettings& stored) {
@@ -60,7 +70,7 @@ bool FindEditor(App& app, const FrontEndSettings& stored) {
   app.frmMain.txtCommandline.setText(state.EditorPath);
   state.EditorDir = DirectoryPart(state.EditorPath);
   while (!FileExists(app.drives(), state.EditorPath)) {
-    InitError(app, {"Could not find Yelto.exe!", "Please find the Yelto root directory."}, MsgIcon::Warning);
+    InitError(app, EditorNotFoundLines(app), MsgIcon::Warning);
     if (BrowseForFolder(app, state.EditorDir, "Select the directory where Yelto is located", "") != 0) return false;
     if (state.EditorDir.empty() || state.EditorDir.back() != '\\') state.EditorDir += "\\";
     state.EditorPath = state.EditorDir + "Yelto.exe";

@@ -5,6 +5,7 @@
 #include "common/TextProcs.h"
 #include "launch/CfgPaths.h"
 #include "model/App.h"
+#include "model/FileKinds.h"
 
 namespace yfe {
 
@@ -57,7 +58,7 @@ FileOpenRequest TextureSourceRequest(const FrmMain& m) {
 
 void AddMDLPakSteps(App& app) {
   FileOpenRequest request{"", "Browse PAK File", "Quake PAK files (*.PAK)|*.pak|All Files (*.*)|*.*", 0, 4100};
-  std::optional<std::string> chosen = app.dialogs().FileOpen(request);
+  std::optional<std::string> chosen = FileOpenOfKind(app, FileKind::TextureSources, request);
   if (!chosen) return;
   std::string add = *chosen;
   ReplaceAll(add, "\\", "/");
@@ -68,7 +69,7 @@ void AddMDLPakSteps(App& app) {
 }  // namespace
 
 void AddTextureSource(App& app) {
-  std::optional<std::string> chosen = app.dialogs().FileOpen(TextureSourceRequest(app.frmMain));
+  std::optional<std::string> chosen = FileOpenOfKind(app, FileKind::TextureSources, TextureSourceRequest(app.frmMain));
   if (chosen) AddSourceSteps(app, *chosen);
   RemoveEmptyEntries(app.frmMain.TextureSourceList);
 }

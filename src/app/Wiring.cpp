@@ -6,11 +6,13 @@
 #include "app/CompilePanel.h"
 #include "app/DosBoxPanel.h"
 #include "app/LaunchPanel.h"
+#include "app/OtherFolder.h"
 #include "app/OtherSettings.h"
 #include "app/ProfileCommands.h"
 #include "app/Profiles.h"
 #include "app/RunCommand.h"
 #include "app/RunWatch.h"
+#include "app/Manual.h"
 #include "app/MapInfo.h"
 #include "app/TextureBrowsing.h"
 #include "app/TextureSourceDrop.h"
@@ -76,6 +78,7 @@ void WireMainWindow(App& app) {
   m.cmdCancel.onClick = [&m] { m.Close(); };
   m.onClose = [&app] { return RunClosingSequence(app); };
   m.cmdAbout.onClick = [&app] { ShowAbout(app); };
+  m.onHelp = [&app] { OpenManual(app); };
   m.cmdRun.onClick = [&app] { RunYelto(app); };
 }
 
@@ -191,6 +194,7 @@ void WireCompilePanel(App& app) {
 void WireDialogs(App& app) {
   FrmDirSelect& picker = app.frmDirSelect;
   picker.Drive1.onClick = [&picker] { picker.Drive1Change(); };
+  picker.cmdOtherFolder.onClick = [&app] { PickOtherFolder(app); };
   picker.cmdOK.onClick = [&picker] { picker.Close(0); };
   picker.cmdCancel.onClick = [&picker] { picker.Close(-1); };
 

@@ -113,6 +113,14 @@ inline constexpr const char* CompileEngineArguments = "EngineArguments";
 inline constexpr const char* CompileStepCount = "StepCount";
 inline std::string CompileStepKey(int index, const char* part) { return "Step" + std::to_string(index) + part; }
 
+// The host folder in which the user last chose a file of each kind, where the next file dialog
+// of that kind opens: maps, texture sources (WAD, PAK, .WAL, model PAK files), programs (the
+// editor, the video driver, DOSBox, compilers, engines), configuration files (CFG, DOSBox).
+inline constexpr StoreKey MapsFolder{"Folders", "Maps", ""};
+inline constexpr StoreKey TextureSourcesFolder{"Folders", "TextureSources", ""};
+inline constexpr StoreKey ProgramsFolder{"Folders", "Programs", ""};
+inline constexpr StoreKey ConfigurationsFolder{"Folders", "Configurations", ""};
+
 // The drive table: one key per letter ("C" = "/home/ann/dos"), host folders in UTF-8.
 inline constexpr const char* DrivesSection = "Drives";
 }  // namespace keys

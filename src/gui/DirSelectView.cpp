@@ -29,6 +29,7 @@ QStringList FoldersDownTo(const QString& path) {
 DirSelectView::DirSelectView(QWidget* parent, FrmDirSelect& model) : ModalView(parent, model), m_(model) {
   for (Label* msg : {&m_.Msg1, &m_.Msg2}) MakeLabel(this, *msg, layout_)->setWordWrap(true);
   Named(MakeComboBox(this, m_.Drive1, layout_, false, kHeight), QStringLiteral("Drive"));
+  MakeButton(this, m_.cmdOtherFolder, layout_);
   dir1_ = Named(new QListWidget(this), QStringLiteral("Folders"));
   BindWidget(dir1_, m_.Dir1, layout_, kNoMeasure, [this] { SyncFolders(); });
   connect(dir1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {

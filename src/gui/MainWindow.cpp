@@ -18,7 +18,9 @@
 #include "gui/PanelTexts.h"
 #include "gui/Pictures.h"
 #include "gui/PopupMenuView.h"
+#include "gui/ScreenFit.h"
 #include "gui/SettingsListWidget.h"
+#include "gui/WindowKeys.h"
 #include "platform/SystemPorts.h"
 
 namespace yfe::gui {
@@ -30,7 +32,7 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   BuildProfileBar();
-  Named(MakeListBox(this, m_.listView, layout_, kWidth), QStringLiteral("Categories"));
+  QListWidget* categories = Named(MakeListBox(this, m_.listView, layout_, kWidth), QStringLiteral("Categories"));
   for (std::size_t i = 0; i < kPanels; ++i) {
     panels_[i] = MakeFrame(this, m_.OptionBox[i], layout_);
     panels_[i]->installEventFilter(this);
@@ -38,6 +40,7 @@ MainWindow::MainWindow(App& app) : QWidget(nullptr), app_(app), m_(app.frmMain) 
   BuildPanel(0);
   BindLaunchToWindow(this, m_);
   BindCompileToWindow(this, m_);
+  BindWindowKeys(this, m_, categories);
   buttons_ = {MakeButton(this, m_.cmdAbout, layout_), MakeButton(this, m_.cmdRun, layout_),
               MakeButton(this, m_.cmdCancel, layout_)};
   BuildTimer();
@@ -224,11 +227,17 @@ void MainWindow::FitToFont() {
 }
 
 void MainWindow::ApplyGeometry() {
-  const QSize least = DefaultSize();
-  setMinimumSize(least);
-  sizedTo_ = scale().size(m_.width - kFrameWidth, m_.height - kFrameHeight).boundedTo(ScreenRoom()).expandedTo(least);
+  const QSize frame = FrameExtra();
+  const QSize wanted = scale().size(m_.width - kFrameWidth, m_.height - kFrameHeight).expandedTo(DefaultSize());
+  // Whole on the screen it opens on: a place beyond the screens is moved in, and a size (the
+  // default one too) is cut to the screen's room. The model keeps the stored place and size.
+  const QPoint stored = scale().point(m_.left, m_.top);
+  const QScreen* at = ScreenAround(QRect(stored, wanted + frame));
+  const QSize room = at ? at->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setMinimumSize(DefaultSize().boundedTo(room));
+  sizedTo_ = wanted.boundedTo(room);
   resize(sizedTo_);
-  placedAt_ = scale().point(m_.left, m_.top);
+  placedAt_ = FitOnScreen(QRect(stored, sizedTo_ + frame)).topLeft();
   move(placedAt_);
 }
 
@@ -236,18 +245,18 @@ QSize MainWindow::DefaultSize() const {
   return scale().size(FrmMain::kDefaultWidth - kFrameWidth, FrmMain::kDefaultHeight - kFrameHeight);
 }
 
-QSize MainWindow::ScreenRoom() const {
-  QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!at) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+QSize MainWindow::FrameExtra() const {
   // The frame as the window manager drew it, once it has; before, the usual one.
   QSize frame = frameGeometry().size() - size();
   if (!isVisible() || frame.isEmpty()) frame = scale().size(kFrameWidth, kFrameHeight);
-  return at->availableGeometry().size() - frame;
+  return frame;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  layout_.Grow((size() - DefaultSize()).expandedTo(QSize(0, 0)));
+  // Beyond the default size the lists take the room; below it (a screen too small for the
+  // default) they give it up, so that the buttons stay in sight.
+  layout_.Grow(size() - DefaultSize());
   update();
   // The size a maximised window returns to stays the one the user gave it; a size the model
   // gave keeps its exact twips.

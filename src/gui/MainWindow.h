@@ -60,8 +60,8 @@ class MainWindow : public QWidget {
   void ApplyGeometry();
   // The inside of a window of the default size: the least the window takes.
   QSize DefaultSize() const;
-  // The most of the screen's room that the inside of the window can take.
-  QSize ScreenRoom() const;
+  // What the window manager's frame and caption add to the inside of the window.
+  QSize FrameExtra() const;
   void VisibleChanged(bool shown);
 
   App& app_;

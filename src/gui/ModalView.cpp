@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include "gui/ScreenFit.h"
 #include "gui/Twips.h"
 
 namespace yfe::gui {
@@ -43,6 +44,12 @@ void ModalView::showEvent(QShowEvent* event) {
   if (area.isNull())
     if (auto* screen = this->screen()) area = screen->availableGeometry();
   if (!area.isNull()) move(area.center() - rect().center());
+  // Whole on the screen it opens on, also when its owner lies partly beyond the screens.
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isEmpty()) frame = TwipScale().size(120, 405);
+  const QRect fitted = FitOnScreen(QRect(pos(), size() + frame));
+  if (fitted.size() != size() + frame && minimumSize() != maximumSize()) resize(fitted.size() - frame);
+  move(fitted.topLeft());
 }
 
 TwipScale ModalView::FitAndPlace(int clientWidth, int clientHeight) {

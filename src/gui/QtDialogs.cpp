@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -119,16 +121,24 @@ void SetUp(QFileDialog& dialog, const FileOpenRequest& request, const DosDriveVi
   dialog.setNameFilters(filters);
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  // The initial name's own folder when it names one (a DOS path or a host path, not a bare name
+  // such as "dosbox"); else the folder the request starts in.
+  bool placed = false;
   if (!request.initialName.empty()) {
+    const bool hasFolder = DosDriveView::IsDosPath(request.initialName) || request.initialName.front() == '/';
     auto host = drives.HostPath(request.initialName);
     QFileInfo initial(host ? QString::fromStdString(host->string()) : Q(request.initialName));
-    if (initial.isDir()) {
+    if (hasFolder && initial.isDir()) {
       dialog.setDirectory(initial.absoluteFilePath());
+      placed = true;
     } else {
-      if (initial.absoluteDir().exists()) dialog.setDirectory(initial.absolutePath());
+      placed = hasFolder && initial.absoluteDir().exists();
+      if (placed) dialog.setDirectory(initial.absolutePath());
       dialog.selectFile(initial.fileName());
     }
   }
+  if (!placed && !request.startFolder.empty() && QFileInfo(Q(request.startFolder)).isDir())
+    dialog.setDirectory(Q(request.startFolder));
 }
 
 // A picked host file as a DOS path when it lies on a mapped drive.
@@ -165,6 +175,10 @@ std::optional<std::string> QtDialogs::ChooseFolder(const std::string& title, con
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return S(dialog.selectedFiles().front());
+}
+
+bool QtDialogs::OpenDocument(const std::string& hostPath) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(hostPath)));
 }
 
 void QtDialogs::ShowModal(FormModel& form) {

@@ -30,6 +30,7 @@ class QtDialogs : public Dialogs {
   std::vector<std::string> FileOpenMany(const FileOpenRequest& request) override;
   void ShowModal(FormModel& form) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialFolder) override;
+  bool OpenDocument(const std::string& hostPath) override;
 
  private:
   struct Entry {

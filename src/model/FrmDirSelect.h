@@ -18,6 +18,9 @@ class FrmDirSelect : public FormModel {
   Label Msg2{"Msg2", "", {120, 510, 4455, 390}};
   ListBox Drive1{"Drive1", {120, 960, 3135, 315}};
   ListBox Dir1{"Dir1", {120, 1380, 3135, 2220}};  // entries: the subfolders of the open folder
+  // Any host folder, through the desktop's folder dialog: one outside every drive is mapped on a
+  // free drive letter first.
+  Button cmdOtherFolder{"cmdOtherFolder", "Other &folder...", {3390, 960, 1095, 315}};
   Button cmdOK{"cmdOK", "OK", {3390, 2790, 1095, 315}};
   Button cmdCancel{"cmdCancel", "Cancel", {3390, 3240, 1095, 315}};
 

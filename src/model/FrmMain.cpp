@@ -1,8 +1,10 @@
 #include "model/FrmMain.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/App.h"
+#include "model/FileKinds.h"
 #include "common/Numbers.h"
 #include "common/TextProcs.h"
 
@@ -60,6 +62,13 @@ void FrmMain::ShowCategory() {
     if (i != selected) OptionBox[static_cast<std::size_t>(i)].setVisible(false);
   if (selected >= 0 && selected < static_cast<int>(OptionBox.size()))
     OptionBox[static_cast<std::size_t>(selected)].setVisible(true);
+}
+
+void FrmMain::StepCategory(int step) {
+  const int count = listView.count();
+  if (count <= 0) return;
+  const int from = std::max(listView.listIndex(), 0);
+  listView.setListIndex(((from + step) % count + count) % count);
 }
 
 void FrmMain::SetBoxEnabled(TextBox& box, bool enabled) {
@@ -148,7 +157,7 @@ void FrmMain::StepWhole(TextBox& box, const SpinRule& rule, bool up) {
 void FrmMain::BrowseCmdline() {
   FileOpenRequest request{txtCommandline.text(), "Yelto Commandline",
                           "Executable files (*.BAT, *.EXE)|*.bat;*.exe|All Files (*.*)|*.*", 1, 4100};
-  auto chosen = app_.dialogs().FileOpen(request);
+  auto chosen = FileOpenOfKind(app_, FileKind::Programs, request);
   if (!chosen) return;
   txtCommandline.setText(*chosen);
   std::string dir = txtCommandline.text(), name;
@@ -159,7 +168,7 @@ void FrmMain::BrowseCmdline() {
 void FrmMain::BrowseDriver() {
   FileOpenRequest request{txtDriver.text(), "Select a File",
                           "Executable files (*.EXE, *.BAT, *.COM)|*.bat;*.exe;*.com|All Files (*.*)|*.*", 1, 4100};
-  auto chosen = app_.dialogs().FileOpen(request);
+  auto chosen = FileOpenOfKind(app_, FileKind::Programs, request);
   if (chosen) txtDriver.setText(*chosen);
 }
 

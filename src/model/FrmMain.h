@@ -216,6 +216,14 @@ class FrmMain : public FormModel, public FrmMainLaunch, public FrmMainCompile {
   // called off.
   bool Close();
   std::function<bool()> onClose;
+  // Ctrl+Tab and Ctrl+PgDown (step 1), Ctrl+Shift+Tab and Ctrl+PgUp (step -1): the next or the
+  // previous category, from the last back to the first.
+  void StepCategory(int step);
+  // F1: opens the manual (onHelp).
+  void Help() {
+    if (onHelp) onHelp();
+  }
+  std::function<void()> onHelp;
 
   // The window's own reactions, connected in app/Wiring.cpp.
   void ClickProfileButton();  // the Click of cmdProfiles, also run by the profile commands

@@ -1,6 +1,7 @@
 #include "model/FrmNewProfile.h"
 
 #include "model/App.h"
+#include "model/FileKinds.h"
 #include "common/TextProcs.h"
 
 namespace yfe {
@@ -32,7 +33,7 @@ void FrmNewProfile::UseCfgClick() {
 void FrmNewProfile::BrowseCfg() {
   FileOpenRequest request{txtCfgFile.text(), "Select CFG File", "CFG files (*.CFG)|*.cfg|All Files (*.*)|*.*", 1,
                           4100};
-  auto chosen = app_.dialogs().FileOpen(request);
+  auto chosen = FileOpenOfKind(app_, FileKind::Configurations, request);
   if (chosen) txtCfgFile.setText(*chosen);
 }
 

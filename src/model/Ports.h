@@ -22,6 +22,9 @@ struct FileOpenRequest {
   std::string filter;  // "Description|*.a;*.b|All Files (*.*)|*.*"
   int filterIndex = 1;
   int flags = 4100;  // 4100: the file must exist; 4: any name is accepted
+  // The host folder the dialog opens in when the initial name names no existing file or folder
+  // (empty: the dialog's own choice).
+  std::string startFolder = {};
 };
 
 // How a message box meets the keyboard. `defaultButton`: the button that has the focus and
@@ -57,6 +60,12 @@ class Dialogs {
   }
   // Shows a window model modally and returns when the model has hidden itself.
   virtual void ShowModal(FormModel& form) = 0;
+  // Opens a host file in the desktop's viewer for its type, without waiting; false when no
+  // viewer could be started.
+  virtual bool OpenDocument(const std::string& hostPath) {
+    (void)hostPath;
+    return false;
+  }
   // A modal picker of a host folder: the chosen folder, nullopt on Cancel.
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialFolder) {
     (void)title;

@@ -90,7 +90,9 @@ TEST(Startup, StoredFrontEndSettingsAndWindowPlace) {
 TEST(Startup, TheEditorIsSearchedUntilFoundAndEachPickIsStoredAtOnce) {
   Harness h;
   h.WriteC("Games/Yelto/Yelto.exe", "");
-  const std::string m1 = "Could not find Yelto.exe!\r\nPlease find the Yelto root directory.";
+  const std::string m1 = "Could not find Yelto.exe!\r\nPlease find the Yelto root directory.\r\n\r\nC: is the folder " +
+                         h.driveC.string() +
+                         " on this machine.\r\n\"Other folder...\" in the next window reaches any other folder.";
   h.dialogs.ExpectMessage(kInit, MsgResult::OK, m1);
   h.dialogs.ExpectModal("frmDirSelect", [](FormModel& form) {
     auto& picker = static_cast<FrmDirSelect&>(form);

@@ -6,9 +6,9 @@
 
 namespace yfe::test {
 
-void WhenModalOpens(std::function<void(QWidget*)> act) {
+void WhenModalOpens(std::function<void(QWidget*)> act, QWidget* over) {
   auto* timer = new QTimer;
-  auto seen = std::make_shared<QWidget*>(nullptr);
+  auto seen = std::make_shared<QWidget*>(over);
   QObject::connect(timer, &QTimer::timeout, [timer, act, seen] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == *seen) return;

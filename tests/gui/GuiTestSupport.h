@@ -9,8 +9,9 @@
 
 namespace yfe::test {
 
-// Runs `act` on the next modal window that opens while the caller's gesture runs.
-void WhenModalOpens(std::function<void(QWidget*)> act);
+// Runs `act` on the next modal window that opens while the caller's gesture runs; with `over`,
+// on the next one other than `over` (a dialog opened from within a modal window).
+void WhenModalOpens(std::function<void(QWidget*)> act, QWidget* over = nullptr);
 
 // Leaves the main window's model as start-up does: placed, the panels stacked, category
 // `category` showing, nothing changed.

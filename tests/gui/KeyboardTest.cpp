@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QUrl>
+#include <fstream>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -18,6 +22,17 @@
 #include "app/ProfileCommands.h"
 #include "app/Profiles.h"
 #include "support/TestSupport.h"
+
+// Stands in for the desktop's viewer: takes the files that the program asks the desktop to open.
+class ManualViewer : public QObject {
+  Q_OBJECT
+ public:
+  ManualViewer() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+  ~ManualViewer() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
 
 namespace yfe {
 namespace {
@@ -282,5 +297,72 @@ TEST(Keyboard, EscOrTheCloseBoxInTheSwitchingQuestionCallsTheSwitchOff) {
   }
 }
 
+// The keyboard: the category list shows where the focus is; Ctrl+Tab and Ctrl+PgDown,
+// Ctrl+Shift+Tab and Ctrl+PgUp switch categories from any control; F1 opens the manual.
+TEST(TheKeyboard, CtrlTabAndCtrlPageKeysSwitchCategoriesFromAnyControl) {
+  Window w;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+  auto* categories = w.Get<QListWidget>("listView");
+  const int last = w.m.listView.count() - 1;
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int category;  // where it leads
+  } presses[] = {
+      {Qt::Key_Tab, Qt::ControlModifier, 1},
+      {Qt::Key_PageDown, Qt::ControlModifier, 2},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},  // Ctrl+Shift+Tab as X11 gives it
+      {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+      {Qt::Key_PageUp, Qt::ControlModifier, last},  // round from the first to the last
+      {Qt::Key_Tab, Qt::ControlModifier, 0},
+  };
+  for (const Press& press : presses) {
+    // From a control of the panel showing, as far from the category list as it gets.
+    QWidget* panel = w.Get(("OptionBox(" + std::to_string(w.m.listView.listIndex()) + ")").c_str());
+    QWidget* from = nullptr;
+    for (QWidget* child : panel->findChildren<QWidget*>())
+      if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisible()) from = child;
+    ASSERT_NE(from, nullptr);
+    from->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
+    QTest::keyClick(from, press.key, press.modifiers);
+    EXPECT_EQ(w.m.listView.listIndex(), press.category) << from->objectName().toStdString();
+    EXPECT_TRUE(w.m.OptionBox[static_cast<std::size_t>(press.category)].visible());
+    EXPECT_TRUE(categories->hasFocus()) << "the focus shows on the category list";
+  }
+}
+
+TEST(TheKeyboard, TheCategoryListShowsWhetherItHasTheFocus) {
+  Window w;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+  auto* categories = w.Get<QListWidget>("listView");
+  categories->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return categories->hasFocus(); }));
+  const QImage focused = categories->grab().toImage();
+  w.Get("ProfileName")->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !categories->hasFocus(); }));
+  const QImage elsewhere = categories->grab().toImage();
+  EXPECT_NE(focused, elsewhere) << "the list looks the same with and without the focus";
+  categories->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return categories->hasFocus(); }));
+  EXPECT_EQ(categories->grab().toImage(), focused);
+}
+
+TEST(TheKeyboard, F1OpensTheManualInTheDesktopsViewer) {
+  Window w;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+  test::TempFolder prefix;
+  w.h.env.programPath = (prefix.path() / "bin" / "yelto_fe").string();
+  const auto readme = prefix.path() / "share" / "doc" / "yelto-fe" / "README.md";
+  std::filesystem::create_directories(readme.parent_path());
+  std::ofstream(readme) << "# yelto_fe\n";
+  ManualViewer viewer;
+  QTest::keyClick(w.Get("ProfileName"), Qt::Key_F1);
+  ASSERT_EQ(viewer.opened.size(), 1);
+  EXPECT_EQ(viewer.opened[0].toLocalFile().toStdString(), readme.string());
+}
+
 }  // namespace
 }  // namespace yfe
+
+#include "KeyboardTest.moc"

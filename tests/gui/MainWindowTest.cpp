@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -127,14 +128,17 @@ TEST(MainWindowView, EscWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
 TEST(MainWindowView, CtrlAltPressOnTheSurfaceBringsTheWindowBackOnScreen) {
   Shown s;
   auto& m = s.h.main();
+  // The screen's height as start-up takes it: the window rescued there lies whole on it.
+  const int screen = s.window.scale().twips(s.window.screen()->geometry().height());
+  s.h.state().ScreenHeight = screen;
   m.SetGeometry(2625, 9000, 6540, 4725);
   const QPoint surface = s.window.scale().point(2500, 4050);  // between the bottom buttons
   QTest::mouseClick(&s.window, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, surface);
   EXPECT_EQ(m.top, 9000) << "Ctrl+Alt+Shift moves nothing";
   QTest::mouseClick(&s.window, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, surface);
-  EXPECT_EQ(m.top, 11520 - 4725 - 480);
+  EXPECT_EQ(m.top, screen - 4725 - 480);
   EXPECT_EQ(m.left, 2625);
-  EXPECT_EQ(s.window.pos().y(), s.window.scale().px(11520 - 4725 - 480));
+  EXPECT_EQ(s.window.pos().y(), s.window.scale().px(screen - 4725 - 480));
 }
 
 TEST(MainWindowView, ProfileButtonOpensItsMenuAndTimer1RunsOnlyWhileItMatters) {

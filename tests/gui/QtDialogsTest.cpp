@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -157,6 +158,33 @@ TEST(QtDialogs, ACancelledFileDialogGivesBackTheInitialName) {
   EXPECT_EQ(dialogs.FileOpen(request), std::optional<std::string>("C:\\YELTO\\YELTO.EXE"));
 }
 
+TEST(EveryFileDialogOpensWhereTheUserLastChoseAFileOfThatKind, TheDialogOpensInTheKindsFolderUnlessTheNameHasOne) {
+  Harness h;
+  h.WriteC("YELTO/YELTO.EXE", "");
+  const std::filesystem::path kept = h.home.path() / "bin";
+  std::filesystem::create_directories(kept);
+  QtDialogs dialogs(h.drives);
+  struct Case {
+    std::string initialName;
+    std::filesystem::path opensIn;
+  } cases[] = {
+      {"", kept},
+      {"dosbox", kept},  // a program on the PATH: a name without a folder
+      {"C:\\GONE\\YELTO.EXE", kept},
+      {"C:\\YELTO\\YELTO.EXE", h.driveC / "YELTO"},  // the name's own folder wins
+  };
+  for (const Case& c : cases) {
+    FileOpenRequest request{c.initialName, "Program", "All Files (*.*)|*.*", 1, 4100, kept.string()};
+    WhenModalOpens([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->directory().absolutePath().toStdString(), c.opensIn.string()) << c.initialName;
+      dialog->reject();
+    });
+    EXPECT_EQ(dialogs.FileOpen(request), std::optional<std::string>(c.initialName));
+  }
+}
+
 // The modal windows through the real adapter and their views.
 struct PickerApp {
   Harness h;
@@ -188,6 +216,43 @@ TEST(FolderPickerView, OpeningAFolderAndOkGiveItsPathWhileTheCloseBoxCancels) {
   WhenModalOpens([](QWidget* modal) { modal->close(); });
   EXPECT_EQ(BrowseForFolder(p.app, path), -1);
   EXPECT_EQ(path, "C:\\Quake");
+}
+
+// The first editor search can reach any folder: "Other folder..." opens the desktop's folder
+// dialog, and a folder outside every drive gets the first free letter, in the store at once.
+TEST(TheFirstEditorSearchCanReachAnyFolder, OtherFolderMapsTheChosenFolderAndThePickerGoesOnFromIt) {
+  PickerApp p;
+  test::TempFolder elsewhere;  // a folder outside the home, as /opt/dos or a USB stick
+  std::filesystem::create_directories(elsewhere.path() / "YELTO");
+  std::string path = "C:\\";
+  WhenModalOpens([&](QWidget* picker) {
+    auto* other = Find<QPushButton>(picker, "cmdOtherFolder");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->isVisible() && picker->rect().contains(other->geometry()));
+    EXPECT_EQ(other->text(), "Other &folder...");
+    WhenModalOpens(
+        [&](QWidget* modal) {
+          auto* dialog = qobject_cast<QFileDialog*>(modal);
+          ASSERT_NE(dialog, nullptr);
+          EXPECT_EQ(dialog->objectName(), "dlgFolder");
+          EXPECT_EQ(dialog->directory().absolutePath().toStdString(), p.h.driveC.string()) << "opens where the picker is";
+          dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(elsewhere.path().string()));
+          QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+        },
+        picker);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(Find<QComboBox>(picker, "Drive1")->currentText(), "d:");
+    auto* dirs = Find<QListWidget>(picker, "Dir1");
+    auto yelto = dirs->findItems("YELTO", Qt::MatchEndsWith);
+    ASSERT_EQ(yelto.size(), 1) << "the picker goes on from the new drive's root";
+    QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(yelto[0]).center());
+    QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(yelto[0]).center());
+    QTest::keyClick(picker, Qt::Key_Return);
+  });
+  ASSERT_EQ(BrowseForFolder(p.app, path, "Select the directory where Yelto is located"), 0);
+  EXPECT_EQ(path, "D:\\YELTO");
+  EXPECT_EQ(ReadSetting(QtSettingsStore(), "Drives", "D"), elsewhere.path().string()) << "stored at once";
+  EXPECT_EQ(ReadSetting(QtSettingsStore(), "Drives", "C"), p.h.driveC.string()) << "beside the drive that was";
 }
 
 TEST(EditSettingView, EnterIsOkAndEscIsCancelWithADisabledNameWhenOnlyTheValueMayChange) {

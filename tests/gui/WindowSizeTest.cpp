@@ -236,5 +236,80 @@ TEST(WindowSize, TheSizeAndTheMaximisedStateAreKeptAcrossARestart) {
   }
 }
 
+
+// Whether a window's frame, and each named button of it, lies whole within the available area of
+// the screen the window is on.
+void ExpectWholeOnItsScreen(QWidget* window, std::initializer_list<const char*> buttons = {}) {
+  const QRect room = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(room.contains(frame)) << window->objectName().toStdString() << " at " << frame.x() << "," << frame.y()
+                                    << " " << frame.width() << "x" << frame.height() << " on " << room.width()
+                                    << "x" << room.height();
+  for (const char* name : buttons) {
+    QWidget* button = Find(window, name);
+    if (!button) continue;
+    const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_TRUE(button->isVisible() && room.contains(global) && window->rect().contains(button->geometry())) << name;
+  }
+}
+
+// Run again at QT_SCALE_FACTOR=2 under the window manager, on a screen the default size fits and
+// on one it does not.
+TEST(TheWindowOffTheScreen, AStoredPlaceBeyondTheScreensOpensWholeAndStaysStoredUntilTheWindowMoves) {
+  Harness h;
+  PrepareHome(h);
+  for (auto [x, y] : {std::pair{15000, 12000}, std::pair{2625, 870}, std::pair{-9000, -600}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    WriteSetting(*h.store, "Init", "Int_X", x);
+    WriteSetting(*h.store, "Init", "Int_Y", y);
+    ProgramRun run(h);
+    ExpectWholeOnItsScreen(&run.window(), {"cmdRun", "cmdCancel", "cmdAbout"});
+    run.app.frmMain.Close();
+    EXPECT_EQ(Stored("Int_X"), std::to_string(x)) << "the window was not moved: the stored place stays";
+    EXPECT_EQ(Stored("Int_Y"), std::to_string(y));
+  }
+  // A window the user moves keeps its new place.
+  WriteSetting(*h.store, "Init", "Int_X", 15000);
+  {
+    ProgramRun run(h);
+    const QPoint to = run.window().screen()->availableGeometry().topLeft() + QPoint(20, 10);
+    run.window().move(to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.window().pos() == to; }));
+    run.app.frmMain.Close();
+  }
+  EXPECT_LT(std::stoi(Stored("Int_X")), 15000);
+}
+
+TEST(TheWindowOffTheScreen, ADialogOverAWindowPartlyBeyondTheScreenOpensWholeOnIt) {
+  Harness h;
+  PrepareHome(h);
+  ProgramRun run(h);
+  auto& m = run.app.frmMain;
+  const QRect room = run.window().screen()->availableGeometry();
+  // The window moved by the user so that most of it lies beyond the screen's bottom-right corner.
+  run.window().move(room.bottomRight() - QPoint(120, 90));
+  (void)QTest::qWaitFor([&] { return run.window().pos() == room.bottomRight() - QPoint(120, 90); });
+  struct Opening {
+    const char* name;
+    std::function<void()> open;
+  } openings[] = {
+      {"frmAbout", [&] { m.cmdAbout.Click(); }},
+      {"frmDirSelect", [&] { m.cmdBrowseBackups.Click(); }},
+  };
+  for (const auto& opening : openings) {
+    bool seen = false;
+    test::WhenModalOpens([&](QWidget* dialog) {
+      seen = true;
+      EXPECT_EQ(dialog->objectName().toStdString(), opening.name);
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+      QTest::qWait(UnderWindowManager() ? 300 : 0);
+      ExpectWholeOnItsScreen(dialog);
+      dialog->close();
+    });
+    opening.open();
+    EXPECT_TRUE(seen) << opening.name;
+  }
+}
+
 }  // namespace
 }  // namespace yfe

@@ -110,8 +110,16 @@ class ScriptedDialogs : public Dialogs {
   void ExpectFolder(std::optional<std::string> answer);
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialFolder) override;
 
+  // Records the document and gives `documentsOpen`.
+  bool OpenDocument(const std::string& hostPath) override {
+    documents.push_back(hostPath);
+    return documentsOpen;
+  }
+
   std::vector<ShownMessage> shown;
   std::vector<FileOpenRequest> fileRequests;
+  std::vector<std::string> documents;
+  bool documentsOpen = true;
 
  private:
   struct Expected {
