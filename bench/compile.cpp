@@ -2,8 +2,12 @@
 // what the real ericw-tools printed and wrote for the testdata's box (tests/support/
 // replay-tool.sh), against the same programs run one after the other by a shell script (the
 // ratio's target is 1.2 at most); the engine's start is the moment it has made its mark file; and the window's answer while a step prints 100,000 lines: the longest wait of
-// a timer that asks every 5 ms (target: no wait over 50 ms). Offscreen, on a temporary home.
+// a timer that asks every 5 ms (target: no wait over 50 ms); and the Output view on a replay of a real qbsp's coloured output
+// scaled up to 5,000 lines and 100,000 progress redraws: the lines shown against the real lines,
+// and the longest wait against the same lines printed plain and against the idle window.
+// Offscreen, on a temporary home.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -16,6 +20,8 @@
 #include <cstdio>
 #include <fstream>
 #include <thread>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "gui/MainWindow.h"
@@ -116,6 +122,79 @@ double LongestWait(App& app, int lines) {
   return longest;
 }
 
+// The recorded output of a real qbsp (colours, progress redrawn with carriage returns) repeated
+// to `lines` lines, its progress lines redrawn `redraws` times in all. `plain`: the same final
+// lines without colours or redraws.
+std::string ScaledRecording(const std::string& recorded, int lines, int redraws, bool plain) {
+  std::vector<std::string> recordedLines;
+  for (std::size_t start = 0, end; (end = recorded.find('\n', start)) != std::string::npos; start = end + 1)
+    recordedLines.push_back(recorded.substr(start, end - start + 1));
+  int progressLines = 0;
+  for (int i = 0; i < lines; ++i)
+    progressLines += recordedLines[i % recordedLines.size()].find('\r') != std::string::npos ? 1 : 0;
+  const int each = redraws / std::max(1, progressLines);
+  std::string scaled;
+  for (int i = 0; i < lines; ++i) {
+    const std::string& line = recordedLines[i % recordedLines.size()];
+    const std::size_t last = line.rfind('\r');
+    if (last == std::string::npos) {
+      scaled += line;
+      continue;
+    }
+    if (plain) {
+      scaled += "[100%] time elapsed: 00:00:00.000120\n";
+      continue;
+    }
+    for (int r = 0; r < each; ++r)
+      scaled += "\x1b[90m[" + std::to_string(100 * r / each) + "%]  est: 00:00:00\r\x1b[0m";
+    scaled += line.substr(last + 1);
+  }
+  return scaled;
+}
+
+struct ReplayFigures {
+  int shown = 0;  // the lines of qbsp's output that the view shows
+  double longest = 0;
+};
+
+// Replays `output` as qbsp's and watches the window until the compile ended and the view drew it.
+ReplayFigures ReplayIntoTheView(App& app, gui::MainWindow& window, const QString& bin, const std::string& output) {
+  const QString recording = bin + "/qbsp.replay.txt";
+  std::ofstream(recording.toStdString(), std::ios::binary) << output;
+  WriteTool(bin + "/qbsp", "exec /bin/sh '" YFE_REPLAY_TOOL "' --output \"" + recording.toStdString() +
+                               "\" --write .bsp='" YFE_TESTDATA "/compile/box.bsp' -- \"$@\"\n");
+  QElapsedTimer since;
+  ReplayFigures figures;
+  QTimer ticker;
+  ticker.setInterval(5);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    figures.longest = std::max(figures.longest, static_cast<double>(since.restart()));
+  });
+  app.frmMain.cmdCompile.Click();
+  since.start();
+  ticker.start();
+  while (app.frmMain.CompileRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  QTest::qWait(1500);  // the last pieces drawn, the timer still asking
+  const QStringList shown = window.findChild<QPlainTextEdit*>("txtCompileOutput")->toPlainText().split('\n');
+  const auto from = std::find_if(shown.begin(), shown.end(), [](const QString& l) { return l.startsWith("> "); });
+  const auto to = std::find_if(from + 1, shown.end(), [](const QString& l) { return l.startsWith("> "); });
+  figures.shown = static_cast<int>(to - from - 1);
+  return figures;
+}
+
+// The longest wait of the idle window over the same time.
+double IdleLongestWait() {
+  QElapsedTimer since;
+  double longest = 0;
+  QTimer ticker;
+  ticker.setInterval(5);
+  QObject::connect(&ticker, &QTimer::timeout, [&] { longest = std::max(longest, static_cast<double>(since.restart())); });
+  since.start();
+  ticker.start();
+  QTest::qWait(2000);
+  return longest;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,5 +231,19 @@ int main(int argc, char** argv) {
               shell, chain / shell);
   const double longest = LongestWait(app, 100000);
   std::printf("a step printing 100,000 lines: longest wait of the window %.1f ms (target <= 50)\n", longest);
+
+  std::ifstream in(YFE_TESTDATA "/compile/output/qbsp-alpha8-sealed.txt", std::ios::binary);
+  const std::string recorded{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const int lines = 5000, redraws = 100000;
+  window.BuildPanels();
+  const std::string scaled = ScaledRecording(recorded, lines, redraws, false);
+  const ReplayFigures replayed = ReplayIntoTheView(app, window, b.bin, scaled);
+  const ReplayFigures plain = ReplayIntoTheView(app, window, b.bin, ScaledRecording(recorded, lines, redraws, true));
+  const double idle = IdleLongestWait();
+  std::printf("the Output view on qbsp's coloured output scaled to %d lines and %ld redraws (%.1f MB): lines shown %d"
+              " (real lines %d); longest wait %.1f ms (target <= 50), the same lines plain %.1f ms (%d shown), idle"
+              " window %.1f ms\n",
+              lines, static_cast<long>(std::count(scaled.begin(), scaled.end(), '\r')), scaled.size() / 1e6,
+              replayed.shown, lines, replayed.longest, plain.longest, plain.shown, idle);
   return 0;
 }

@@ -191,6 +191,14 @@ void BrowseGameFolder(App& app) {
 
 namespace {
 
+OutputLog::Mark MarkOf(CompileChain::Kind kind) {
+  switch (kind) {
+    case CompileChain::Kind::Failing: return OutputLog::Mark::Failing;
+    case CompileChain::Kind::Warning: return OutputLog::Mark::Warning;
+    default: return OutputLog::Mark::None;
+  }
+}
+
 void BrowseProgram(App& app, TextBox& box, const std::string& title) {
   const auto chosen = FileOpenOfKind(app, FileKind::Programs, {"", title, "All Files (*.*)|*.*", 1, 4100});
   if (chosen && !chosen->empty()) box.setText(*chosen);
@@ -210,14 +218,14 @@ void CompileMap(App& app, bool play) {
   const std::string map = HostPathOf(app, ChosenMap(app));
   CompilePlanning planning = PlanCompile(main.compileSettings, map, play, ProcessSearchPath());
   if (!planning.plan) {
-    main.compileOutput.Append(planning.error + "\n", true);
+    main.compileOutput.Append(planning.error + "\n", OutputLog::Mark::Failing);
     BringPanelToFront(app);
     return;
   }
   main.compileChain = std::make_unique<CompileChain>(
       *main.stepProcesses,
       CompileChain::Listener{[&main](std::string_view text, CompileChain::Kind kind) {
-                               main.compileOutput.Append(text, kind == CompileChain::Kind::Failing);
+                               main.compileOutput.Append(text, MarkOf(kind));
                              },
                              [&app](const CompileChain::End& end) {
                                SetRunning(app, false);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/TextProcs.h"
 #include "compile/CompileArguments.h"
 #include "compile/EngineWords.h"
 
@@ -9,9 +10,35 @@ namespace yfe {
 
 namespace {
 
-// How much of one line is looked at for a leak or an error: a tool printing without line breaks
-// does not grow the chain's memory.
-constexpr std::size_t kLineLimit = 64 * 1024;
+// The names of the signals that end programs, as people know them.
+std::string SignalName(int signal) {
+  switch (signal) {
+    case 1: return "hangup";
+    case 2: return "interrupt";
+    case 3: return "quit";
+    case 4: return "illegal instruction";
+    case 5: return "trace trap";
+    case 6: return "abort";
+    case 7: return "bus error";
+    case 8: return "floating-point exception";
+    case 9: return "kill";
+    case 11: return "segmentation fault";
+    case 13: return "broken pipe";
+    case 14: return "alarm clock";
+    case 15: return "termination";
+    case 24: return "CPU time limit exceeded";
+    case 25: return "file size limit exceeded";
+    default: return "";
+  }
+}
+
+// The highest signal number: a status above 128 + this is a program's own exit status.
+constexpr int kLastSignal = 64;
+
+std::string Sentence(const std::string& text) {
+  const char last = text.empty() ? '.' : text.back();
+  return last == '.' || last == '!' || last == '?' ? text : text + ".";
+}
 
 std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -57,8 +84,10 @@ void CompileChain::NextStep() {
     Finish({present ? kCannotRunStatus : kMissingStatus, false, step.problem});
     return;
   }
-  partial_.clear();
-  leakLine_.clear();
+  terminal_.Reset();
+  shown_.clear();
+  leakSaid_ = afterBanner_ = failureAfterBanner_ = false;
+  failure_.clear();
   leakFiles_.emplace(plan_.map);
   Outcome started = processes_.Start(step, {[this](std::string_view chunk) { OnOutput(chunk); },
                                             [this](int status) { OnFinished(status); }});
@@ -66,27 +95,57 @@ void CompileChain::NextStep() {
 }
 
 void CompileChain::OnOutput(std::string_view chunk) {
-  while (!chunk.empty()) {
-    const std::size_t end = chunk.find('\n');
-    const std::string_view piece = chunk.substr(0, end == std::string_view::npos ? chunk.size() : end + 1);
-    chunk.remove_prefix(piece.size());
-    if (partial_.size() < kLineLimit) partial_.append(piece.substr(0, kLineLimit - partial_.size()));
-    if (end == std::string_view::npos) {  // shown now (a progress line), judged when it ends
-      if (listener_.text) listener_.text(piece, Kind::Output);
-      break;
-    }
-    const bool failing = IsFailingLine(partial_);
-    if (leakLine_.empty() && SaysLeak(partial_)) leakLine_ = partial_;
-    if (listener_.text) listener_.text(piece, failing ? Kind::Failing : Kind::Output);
-    partial_.clear();
+  terminal_.Read(chunk, [this](const TerminalLine& line) { EndLine(line); });
+  ShowOpenLine();
+}
+
+// Shows the line that has not ended as it stands after this piece of output: what was added,
+// or the whole line again when it was drawn over. The redraws within a piece are never shown.
+void CompileChain::ShowOpenLine() {
+  const std::string& text = terminal_.open().text;
+  if (text == shown_ || !listener_.text) return;
+  if (text.compare(0, shown_.size(), shown_) == 0) listener_.text(std::string_view(text).substr(shown_.size()), Kind::Output);
+  else listener_.text("\r" + text, Kind::Output);
+  shown_ = text;
+}
+
+// Judges a line that has ended and passes its end on, marked.
+void CompileChain::EndLine(const TerminalLine& line) {
+  const std::string& text = line.text;
+  const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+  const bool banner = IsErrorBanner(text);
+  const bool failing = !banner && ((afterBanner_ && !blank) || (line.red && !blank) || IsFailingLine(text));
+  // What failed: the line after a banner, else the last failing line.
+  if (failing && (afterBanner_ || !failureAfterBanner_) && !SaysLeak(text)) {
+    failure_ = Trim(text);
+    failureAfterBanner_ = afterBanner_;
   }
+  if (!blank) afterBanner_ = banner;
+  leakSaid_ = leakSaid_ || SaysLeak(text);
+  const Kind kind = failing ? Kind::Failing : (line.yellow || IsWarningLine(text)) ? Kind::Warning : Kind::Output;
+  if (listener_.text) {
+    if (text.compare(0, shown_.size(), shown_) == 0) listener_.text(text.substr(shown_.size()) + "\n", kind);
+    else listener_.text("\r" + text + "\n", kind);
+  }
+  shown_.clear();
+}
+
+std::string CompileChain::FailedReason(int status) const {
+  const std::string& name = plan_.steps[next_].name;
+  const int signal = status - 128;
+  if (signal > 0 && signal <= kLastSignal) {
+    const std::string signalName = SignalName(signal);
+    return name + " was ended by signal " + std::to_string(signal) + (signalName.empty() ? "" : " (" + signalName + ")") + ".";
+  }
+  const std::string failed = name + " failed with exit status " + std::to_string(status);
+  return failure_.empty() ? failed + "." : Sentence(failed + ": " + failure_);
 }
 
 void CompileChain::OnFinished(int status) {
-  if (!partial_.empty()) {
-    if (listener_.text) listener_.text("\n", Kind::Output);
-    if (leakLine_.empty() && SaysLeak(partial_)) leakLine_ = partial_;
-    partial_.clear();
+  if (!shown_.empty() || !terminal_.open().text.empty()) {
+    terminal_.Finish([this](const TerminalLine& line) { EndLine(line); });
+    if (!shown_.empty() && listener_.text) listener_.text("\r", Kind::Output);  // erased before the end
+    shown_.clear();
   }
   const std::string& name = plan_.steps[next_].name;
   if (stopping_) {
@@ -94,13 +153,13 @@ void CompileChain::OnFinished(int status) {
     return;
   }
   const auto leakFile = leakFiles_ ? leakFiles_->WrittenSince() : std::nullopt;
-  if (leakFile || !leakLine_.empty()) {
+  if (leakFile || leakSaid_) {
     const std::string why = leakFile ? "the compiler wrote " + *leakFile : name + " reports a leak";
     Finish({status != 0 ? status : kLeakStatus, false, "The map leaks: " + why + "."});
     return;
   }
   if (status != 0) {
-    Finish({status, false, name + " failed with exit status " + std::to_string(status) + "."});
+    Finish({status, false, FailedReason(status)});
     return;
   }
   ++next_;

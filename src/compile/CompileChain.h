@@ -1,5 +1,5 @@
 // The compile chain of one planned run: each step in turn through the StepProcesses port, its
-// output passed on as it comes; a step that fails, cannot start or reports a leak stops the
+// output read as a terminal shows it and passed on as it comes; a step that fails, cannot start or reports a leak stops the
 // chain. After the last step the .bsp (and the light files the run made) go into the game's
 // maps folder and the engine starts; an engine that ends while it is watched is a failure told
 // in its own words. Driven by the port's events, so the caller's event loop never waits.
@@ -13,15 +13,21 @@
 #include "compile/CopyProducts.h"
 #include "compile/LeakCheck.h"
 #include "compile/StepProcesses.h"
+#include "compile/TerminalText.h"
 
 namespace yfe {
 
 class CompileChain {
  public:
+  // The listener's text comes in pieces that end lines ("\n") or show a line that has not ended
+  // yet. A piece that starts with "\r" redraws the line being shown: what follows replaces it
+  // (progress redrawn in place). A piece's kind, other than Output, marks the whole line it ends.
+  // Colour sequences are read and never passed on.
   enum class Kind {
     Output,   // a program's output
     Failing,  // a line of output that tells of a failure, or the reason the chain stopped
     Note,     // the chain's own lines: the command of each step, the copy, the engine
+    Warning,  // a line of output that warns
   };
   struct End {
     int status = 0;        // 0 on success, else the failing step's status (see StatusOf below)
@@ -52,6 +58,9 @@ class CompileChain {
  private:
   void NextStep();
   void OnOutput(std::string_view chunk);
+  void ShowOpenLine();
+  void EndLine(const TerminalLine& line);
+  std::string FailedReason(int status) const;
   void OnFinished(int status);
   void CopyAndPlay();
   void OnEngineEnded(int status, std::string_view output);
@@ -65,8 +74,12 @@ class CompileChain {
   bool running_ = false, stopping_ = false;
   bool copied_ = false;                   // the map went into the game folder
   std::optional<FilesBefore> before_;     // the light files beside the map before the run
-  std::string partial_;   // the start of a line whose end has not come yet
-  std::string leakLine_;  // the step's first line that reports a leak
+  TerminalText terminal_;  // the running step's output as a terminal shows it
+  std::string shown_;      // what the listener shows of the line that has not ended
+  bool leakSaid_ = false;  // the step reported a leak in its own words
+  bool afterBanner_ = false;  // the last line with text was an error banner
+  std::string failure_;    // the line of the step's output that says what failed
+  bool failureAfterBanner_ = false;  // it followed a banner: later failing lines do not replace it
   std::optional<LeakFiles> leakFiles_;
 };
 

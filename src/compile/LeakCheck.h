@@ -1,5 +1,7 @@
-// Whether a compile step found a leak: the compilers write a point file (.pts) or a line file
-// (.lin) beside the map that leads into the leak, and say so in their output.
+// Whether a compile step found a leak, from the compiler's own evidence: the point file (.pts) or
+// line file (.lin) it writes beside the map, which leads into the leak, and its own leak line.
+// Never a word somewhere in its output: compilers echo paths ("Input file: /maps/leaks/box.map").
+// And which lines of the output tell of a failure or a warning.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -25,12 +27,21 @@ class LeakFiles {
   std::vector<Seen> seen_;
 };
 
-// Whether a line of a compiler's output reports a leak ("**** leaked ****", "Leak file
-// written"), not a setting or a denial ("-noleak", "no leaks").
+// Whether a line of a compiler's output (its colour sequences read) is the compiler's own report
+// of a leak: "Leak file written to box.pts", or a line that starts with "**** leaked ****",
+// "MAP LEAKED" or "LEAK:".
 bool SaysLeak(std::string_view line);
 
-// Whether a line of output tells of a failure: a leak, an error or a fatal stop. The output
-// marks these lines.
+// Whether a line is the banner that compilers print before the message of a failure
+// ("************ ERROR ************"): the line that says what failed is the next one.
+bool IsErrorBanner(std::string_view line);
+
+// Whether a line of output tells of a failure: a leak, an error or a fatal stop, as a word of
+// the text, not a part of a path or a file name ("Input file: /maps/errors/box.map"), and not a
+// banner. The output marks these lines.
 bool IsFailingLine(std::string_view line);
+
+// Whether a line starts with a warning ("WARNING: ...", "*** WARNING 06: ...").
+bool IsWarningLine(std::string_view line);
 
 }  // namespace yfe

@@ -4,33 +4,17 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
-#include <functional>
-#include <algorithm>
-#include <deque>
-#include <string_view>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QScrollBar>
+#include <algorithm>
+#include <functional>
 #include <QShortcut>
-#include <QTextBlock>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTimer>
 
 #include "gui/Binders.h"
+#include "gui/CompileOutputView.h"
 
 namespace yfe::gui {
 
 namespace {
-
-// How many lines the output keeps; older ones go, so a tool printing without end costs no
-// more memory or time.
-constexpr int kOutputLines = 20000;
-// Pieces of output gathered before they are drawn together, and drawn a slice at a time with the
-// window's events between the slices, so that a step printing fast does not keep the window from
-// answering. Lines that the output would drop at once are not drawn at all.
-constexpr int kFlushMilliseconds = 40;
-constexpr std::size_t kSliceBytes = 1024;
 
 QLabel* Labelled(QWidget* panel, Label& label, QWidget* field, FormLayout& layout) {
   return LabelFor(MakeLabel(panel, label, layout), field, layout);
@@ -51,96 +35,6 @@ class ResizeWatch : public QObject {
 
  private:
   std::function<void()> resized_;
-};
-
-// The output: read-only monospaced text, appended as the log grows; the failing lines in red.
-class OutputView : public QPlainTextEdit {
- public:
-  OutputView(QWidget* panel, OutputLog& log) : QPlainTextEdit(panel), log_(log) {
-    setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setTabChangesFocus(true);
-    setMaximumBlockCount(kOutputLines);
-    setUndoRedoEnabled(false);
-    flush_.setSingleShot(true);
-    QObject::connect(&flush_, &QTimer::timeout, this, [this] { Flush(); });
-    log_.onAppend = [this](std::string_view text, bool failing) {
-      pendingLines_ += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-      while (!text.empty()) {
-        if (pending_.empty() || pending_.back().second != failing || pending_.back().first.size() >= kSliceBytes)
-          pending_.push_back({{}, failing});
-        // A failing piece stays whole: it marks its line when drawn.
-        const std::size_t room = failing ? text.size() : kSliceBytes - std::min(kSliceBytes, pending_.back().first.size());
-        const std::size_t taken = std::max<std::size_t>(1, std::min(room, text.size()));
-        pending_.back().first.append(text.substr(0, taken));
-        text.remove_prefix(taken);
-      }
-      DropUnseen();
-      if (!flush_.isActive()) flush_.start(kFlushMilliseconds);
-    };
-    log_.onClear = [this] {
-      pending_.clear();
-      pendingLines_ = 0;
-      clear();
-    };
-    Replay();
-  }
-  ~OutputView() override {
-    log_.onAppend = nullptr;
-    log_.onClear = nullptr;
-  }
-
- private:
-  // Draws what the log holds from before the view was made: the panel is built when it first
-  // shows, and a compile may run before that.
-  void Replay() {
-    log_.ForEachRun([this](std::string_view text, bool failing) { log_.onAppend(text, failing); });
-  }
-
-  // Forgets the oldest pending pieces while the rest alone fill the output.
-  void DropUnseen() {
-    while (pending_.size() > 1) {
-      const auto& [text, failing] = pending_.front();
-      const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-      if (pendingLines_ - lines < static_cast<std::size_t>(kOutputLines)) return;
-      pendingLines_ -= lines;
-      pending_.pop_front();
-    }
-  }
-
-  // Draws a slice of the pending output; the rest follows once the window's events have run.
-  void Flush() {
-    QScrollBar* bar = verticalScrollBar();
-    const bool atEnd = bar->value() == bar->maximum();
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat marked;
-    marked.setForeground(Qt::red);
-    marked.setFontWeight(QFont::Bold);
-    std::size_t drawn = 0;
-    while (!pending_.empty() && drawn < kSliceBytes) {
-      const auto [text, failing] = std::move(pending_.front());
-      pending_.pop_front();
-      drawn += text.size();
-      pendingLines_ -= std::min(pendingLines_, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
-      // A failing piece ends its line: the whole line is marked, from the line's start.
-      const int lineStart = document()->findBlock(cursor.position()).position();
-      cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QTextCharFormat());
-      if (!failing) continue;
-      QTextCursor line(document());
-      line.setPosition(lineStart);
-      line.setPosition(cursor.position(), QTextCursor::KeepAnchor);
-      line.mergeCharFormat(marked);
-    }
-    if (atEnd) bar->setValue(bar->maximum());
-    if (!pending_.empty()) flush_.start(0);
-  }
-
-  OutputLog& log_;
-  std::deque<std::pair<std::string, bool>> pending_;  // pieces of at most about kSliceBytes
-  std::size_t pendingLines_ = 0;
-  QTimer flush_;
 };
 
 // The line that names the map F7 and F9 act on: selectable text that ends in "..." where the
@@ -229,7 +123,7 @@ void BuildCompilePanel(QWidget* panel, FrmMain& m, FormLayout& layout) {
   Named(MakeButton(panel, m.cmdStop, layout), QStringLiteral("Stop the compile"));
 
   Labelled(panel, m.lblCompilePreview, MakePreview(panel, m.txtCompilePreview, layout), layout);
-  auto* output = new OutputView(panel, m.compileOutput);
+  auto* output = new CompileOutputView(panel, m.compileOutput);
   BindWidget(output, m.txtCompileOutput, layout, kNoMeasure, [] {});
   Labelled(panel, m.lblCompileOutput, output, layout);
 }

@@ -1,53 +1,64 @@
 #include "model/FrmMainCompile.h"
 
-#include <algorithm>
-
 namespace yfe {
 
-namespace {
-
-void KeepTail(std::string& text, std::size_t limit) {
-  if (text.size() > limit) text.erase(0, text.size() - limit);
+void OutputLog::Append(std::string_view text, Mark mark) {
+  const std::string_view all = text;
+  while (!text.empty()) {
+    if (text.front() == '\r') {  // the line being drawn starts again
+      if (OpenLine()) {
+        bytes_ -= lines_.back().text.size();
+        lines_.back() = {};
+      }
+      text.remove_prefix(1);
+      continue;
+    }
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::size_t taken = end == std::string_view::npos ? text.size() : text[end] == '\n' ? end + 1 : end;
+    if (!OpenLine()) lines_.emplace_back();
+    lines_.back().text.append(text.substr(0, taken));
+    if (mark != Mark::None) lines_.back().mark = mark;
+    bytes_ += taken;
+    text.remove_prefix(taken);
+  }
+  KeepTail();
+  if (onAppend) onAppend(all, mark);
 }
 
-}  // namespace
-
-void OutputLog::Append(std::string_view text, bool failing) {
-  text_.append(text);
-  if (!text.empty() && (runs_.empty() || runs_.back().second != failing)) runs_.emplace_back(0, failing);
-  if (!text.empty()) runs_.back().first += text.size();
-  // What the tail keeps of the text, its runs keep too.
-  for (std::size_t drop = text_.size() > kLimit ? text_.size() - kLimit : 0; drop > 0;) {
-    const std::size_t taken = std::min(drop, runs_.front().first);
-    runs_.front().first -= taken;
-    drop -= taken;
-    if (runs_.front().first == 0) runs_.pop_front();
+// Drops whole lines from the front, each in constant time; a single line longer than the limit
+// keeps its end.
+void OutputLog::KeepTail() {
+  while (bytes_ > kLimit && lines_.size() > 1) {
+    bytes_ -= lines_.front().text.size();
+    lines_.pop_front();
   }
-  KeepTail(text_, kLimit);
-  if (failing) {
-    failing_.append(line_).append(text);
-    KeepTail(failing_, kLimit);
+  if (bytes_ > kLimit) {
+    lines_.front().text.erase(0, bytes_ - kLimit);
+    bytes_ = kLimit;
   }
-  const std::size_t end = text.rfind('\n');
-  if (end == std::string_view::npos) line_.append(text);
-  else line_.assign(text.substr(end + 1));
-  KeepTail(line_, kLimit);
-  if (onAppend) onAppend(text, failing);
 }
 
-void OutputLog::ForEachRun(const std::function<void(std::string_view, bool)>& piece) const {
-  std::size_t start = 0;
-  for (const auto& [length, failing] : runs_) {
-    piece(std::string_view(text_).substr(start, length), failing);
-    start += length;
-  }
+std::string OutputLog::text() const {
+  std::string all;
+  all.reserve(bytes_);
+  for (const Line& line : lines_) all += line.text;
+  return all;
+}
+
+std::string OutputLog::failing() const {
+  std::string marked;
+  for (const Line& line : lines_)
+    if (line.mark == Mark::Failing) marked += line.text;
+  return marked;
+}
+
+void OutputLog::ForEachLine(const std::function<void(std::string_view, Mark)>& line) const {
+  for (const Line& each : lines_) line(each.text, each.mark);
 }
 
 void OutputLog::Clear() {
-  text_.clear();
-  runs_.clear();
-  failing_.clear();
-  line_.clear();
+  lines_.clear();
+  bytes_ = 0;
   if (onClear) onClear();
 }
 

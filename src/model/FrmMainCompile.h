@@ -14,28 +14,38 @@
 
 namespace yfe {
 
-// The output of the compile runs, appended as it comes. The text keeps its last kLimit bytes;
-// the view shows every piece as it is appended. A piece appended as failing ends a line that
-// tells of a failure: the whole line is marked, also the part of it that came before.
+// The output of the compile runs, appended as it comes, kept in lines: the last kLimit bytes of
+// whole lines, the oldest going one at a time from the front as new ones come. A piece that starts
+// with "\r" redraws the line that has not ended (what follows replaces it). A piece appended
+// marked ends a line that tells of a failure or warns: the whole line is marked, also the part of
+// it that came before.
 class OutputLog {
  public:
+  enum class Mark { None, Failing, Warning };
   static constexpr std::size_t kLimit = 4 * 1024 * 1024;
-  std::function<void(std::string_view text, bool failing)> onAppend;
+  std::function<void(std::string_view text, Mark mark)> onAppend;
   std::function<void()> onClear;
 
-  void Append(std::string_view text, bool failing);
+  void Append(std::string_view text, Mark mark = Mark::None);
   void Clear();
-  const std::string& text() const { return text_; }
-  // The marked lines, the last kLimit bytes of them.
-  const std::string& failing() const { return failing_; }
-  // Hands text() to `piece` as it came: in runs of the pieces that were failing or not, so that a
-  // view made later draws and marks it as one that watched throughout.
-  void ForEachRun(const std::function<void(std::string_view text, bool failing)>& piece) const;
+  // The text kept, and its failing lines.
+  std::string text() const;
+  std::string failing() const;
+  std::size_t lineCount() const { return lines_.size(); }
+  // Hands the text kept to `line` a line at a time with its mark, so that a view made later draws
+  // and marks it as one that watched throughout.
+  void ForEachLine(const std::function<void(std::string_view text, Mark mark)>& line) const;
 
  private:
-  std::string text_, failing_;
-  std::deque<std::pair<std::size_t, bool>> runs_;  // the lengths of text()'s runs, in order
-  std::string line_;  // the start of the line that the next piece continues
+  struct Line {
+    std::string text;  // ends with "\n" once the line has ended
+    Mark mark = Mark::None;
+  };
+  bool OpenLine() const { return !lines_.empty() && (lines_.back().text.empty() || lines_.back().text.back() != '\n'); }
+  void KeepTail();
+
+  std::deque<Line> lines_;
+  std::size_t bytes_ = 0;  // the size of the text kept
 };
 
 struct FrmMainCompile {

@@ -136,7 +136,9 @@ Outcome QtStepProcesses::Start(const PlannedCommand& command, Events events) {
     EndGroup(group, 0, kLeftOverGraceMilliseconds);
     RemoveGroup(group);
     group_ = 0;
-    events.finished(exit == QProcess::NormalExit ? code : 128 + (stopping_ ? SIGTERM : 0));
+    // After a crash QProcess's code is the number of the signal that ended the program.
+    const int signal = code > 0 ? code : stopping_ ? SIGTERM : 0;
+    events.finished(exit == QProcess::NormalExit ? code : 128 + signal);
   });
   process->start(QIODevice::ReadOnly);
   if (!process->waitForStarted(-1)) {

@@ -3,9 +3,12 @@
 // the marking of the output and closing while a compile runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/CompilePanel.h"
 #include "settings/CompileStore.h"
 #include "settings/LaunchSettings.h"
+#include "support/ReplayingTools.h"
 #include "support/TestSupport.h"
 
 namespace yfe {
@@ -156,33 +159,81 @@ TEST_F(CompileModel, ClosingWhileACompileRunsAsksWhetherToStopIt) {
   EXPECT_FALSE(m.CompileRunning());
 }
 
-TEST(OutputLog, MarksTheWholeLineThatAFailingPieceEnds) {
+using Mark = OutputLog::Mark;
+using MarkedLines = std::vector<std::pair<std::string, Mark>>;
+
+MarkedLines LinesOf(const OutputLog& log) {
+  MarkedLines lines;
+  log.ForEachLine([&](std::string_view text, Mark mark) { lines.emplace_back(text, mark); });
+  return lines;
+}
+
+Mark MarkOfLine(const OutputLog& log, const std::string& line) {
+  for (const auto& [text, mark] : LinesOf(log))
+    if (text == line + "\n") return mark;
+  ADD_FAILURE() << "no line " << line;
+  return Mark::None;
+}
+
+TEST_F(CompileModel, ColouredOutputWithRedrawsKeepsItsRealLinesAndMarksByColourAndWords) {
+  auto& m = h.main();
+  m.MapList.AddItem("C:\\MAPS\\A.MAP");
+  CompileMap(*h.app, false);
+  ASSERT_TRUE(m.CompileRunning());
+  const std::string recorded = test::FileText(test::CompileTestdata("output/qbsp-alpha8-leak.txt"));
+  for (std::size_t at = 0; at < recorded.size(); at += 37) steps.events.output(std::string_view(recorded).substr(at, 37));
+  steps.events.finished(0);
+  EXPECT_EQ(m.compileOutput.lineCount(), 1 + std::count(recorded.begin(), recorded.end(), '\n') + 1)
+      << "the command, the real lines and the reason: " << m.compileOutput.text();
+  EXPECT_EQ(m.compileOutput.text().find_first_of("\x1b\r"), std::string::npos);
+  EXPECT_EQ(MarkOfLine(m.compileOutput, "Leak file written to box_leak.pts"), Mark::Failing);
+  EXPECT_EQ(MarkOfLine(m.compileOutput, "            5 portals written to box_leak.leak.prt"), Mark::None);
+  EXPECT_EQ(MarkOfLine(m.compileOutput, "Input file: /home/ann/quake/mymaps/box_leak.map"), Mark::None);
+  EXPECT_EQ(MarkOfLine(m.compileOutput, "WARNING: unable to find texture skip"), Mark::Warning);
+  EXPECT_EQ(MarkOfLine(m.compileOutput, "[100%] time elapsed: 00:00:00.000035"), Mark::None);
+  EXPECT_EQ(m.compileOutput.failing(), "Leak file written to box_leak.pts\n"
+                                       "The map leaks: qbsp reports a leak. Nothing was copied and no engine was started.\n");
+}
+
+TEST(OutputLog, MarksTheWholeLineThatAMarkedPieceEndsAndRedrawsALineFromItsStart) {
   OutputLog log;
-  std::vector<std::pair<std::string, bool>> shown;
-  log.onAppend = [&](std::string_view text, bool failing) { shown.emplace_back(text, failing); };
-  log.Append("ok\nWARNING: err", false);
-  log.Append("or in sky\n", true);
-  log.Append("0..1..", false);
-  EXPECT_EQ(log.text(), "ok\nWARNING: error in sky\n0..1..");
+  std::vector<std::pair<std::string, Mark>> shown;
+  log.onAppend = [&](std::string_view text, Mark mark) { shown.emplace_back(text, mark); };
+  log.Append("ok\nWARNING: err");
+  log.Append("or in sky\n", Mark::Failing);
+  log.Append("[ 10%]");
+  log.Append("\r[ 20%]");
+  log.Append("\r[100%] done\nwarned\n", Mark::Warning);
+  log.Append("0..1..");
+  EXPECT_EQ(log.text(), "ok\nWARNING: error in sky\n[100%] done\nwarned\n0..1..");
   EXPECT_EQ(log.failing(), "WARNING: error in sky\n");
-  EXPECT_EQ(shown.size(), 3u);
-  std::vector<std::pair<std::string, bool>> runs;
-  log.ForEachRun([&](std::string_view text, bool failing) { runs.emplace_back(text, failing); });
-  EXPECT_EQ(runs, shown) << "handed again as they came";
+  EXPECT_EQ(LinesOf(log), (MarkedLines{{"ok\n", Mark::None},
+                                       {"WARNING: error in sky\n", Mark::Failing},
+                                       {"[100%] done\n", Mark::Warning},
+                                       {"warned\n", Mark::Warning},
+                                       {"0..1..", Mark::None}}));
+  EXPECT_EQ(shown.size(), 6u) << "each piece is handed on as it came";
   log.Clear();
-  log.Append("leak\n", true);
+  EXPECT_EQ(log.lineCount(), 0u);
+  log.Append("leak\n", Mark::Failing);
   EXPECT_EQ(log.failing(), "leak\n");
 }
 
-TEST(OutputLog, KeepsTheRunsOfTheTailItKeeps) {
+TEST(OutputLog, OutputPastItsLimitDropsWholeLinesFromTheFront) {
   OutputLog log;
-  log.Append(std::string(OutputLog::kLimit - 10, 'a'), false);
-  log.Append("bad\n", true);
-  log.Append(std::string(20, 'c'), false);  // drops the first 14 bytes
-  std::vector<std::pair<std::size_t, bool>> runs;
-  log.ForEachRun([&](std::string_view text, bool failing) { runs.emplace_back(text.size(), failing); });
-  EXPECT_EQ(runs, (std::vector<std::pair<std::size_t, bool>>{{OutputLog::kLimit - 24, false}, {4, true}, {20, false}}));
-  EXPECT_EQ(log.text().size(), OutputLog::kLimit);
+  const std::string line(99, 'x');
+  const std::size_t fit = OutputLog::kLimit / 100;
+  for (std::size_t i = 0; i < fit; ++i) log.Append(line + "\n");
+  log.Append("bad\n", Mark::Failing);
+  log.Append("open");
+  EXPECT_EQ(log.lineCount(), fit + 1) << "the oldest line went";
+  const MarkedLines lines = LinesOf(log);
+  EXPECT_EQ(lines.front().first, line + "\n") << "whole lines only";
+  EXPECT_EQ(lines[lines.size() - 2], (std::pair<std::string, Mark>{"bad\n", Mark::Failing}));
+  EXPECT_LE(log.text().size(), OutputLog::kLimit);
+  log.Append(std::string(OutputLog::kLimit + 10, 'y'));
+  EXPECT_EQ(log.lineCount(), 1u);
+  EXPECT_EQ(log.text(), std::string(OutputLog::kLimit, 'y')) << "a line longer than the limit keeps its end";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "compile/CompileChain.h"
 #include "compile/CompileDefaults.h"
+#include "support/ReplayingTools.h"
 #include "support/TestSupport.h"
 
 namespace yfe {
@@ -139,6 +140,69 @@ TEST_F(ChainFixture, AStepThatFailsOrLeaksStopsTheChainBeforeTheCopy) {
     EXPECT_EQ(processes.started.size(), 1u) << "no further step";
     EXPECT_TRUE(processes.engines.empty());
     EXPECT_FALSE(fs::exists(game + "/id1"));
+  }
+}
+
+TEST_F(ChainFixture, ProgressRedrawnInPlaceIsPassedOnAsARedrawOfItsLineWithoutColours) {
+  std::vector<std::pair<std::string, CompileChain::Kind>> pieces;
+  CompileChain second(processes, {[&](std::string_view text, CompileChain::Kind kind) { pieces.emplace_back(text, kind); }, {}});
+  second.Start(Plan(false));
+  pieces.clear();
+  for (const char* chunk : {"\x1b[90m[  0%]  ...", "\r\x1b[0m\x1b[90m[ 33%]  est", "\r\x1b[0m\x1b[90m[ 66%]  est\r",
+                            "\x1b[0m\x1b[90m[100%] time elapsed: 0.1\n\x1b[0m\x1b[33mWARNING: no texture\n\x1b[0m"})
+    processes.events.output(chunk);
+  using P = std::pair<std::string, CompileChain::Kind>;
+  EXPECT_EQ(pieces, (std::vector<P>{{"[  0%]  ...", CompileChain::Kind::Output},
+                                    {"\r[ 33%]  est", CompileChain::Kind::Output},
+                                    {"\r[ 66%]  est", CompileChain::Kind::Output},
+                                    {"\r[100%] time elapsed: 0.1\n", CompileChain::Kind::Output},
+                                    {"WARNING: no texture\n", CompileChain::Kind::Warning}}));
+}
+
+TEST_F(ChainFixture, TheFailureIsTheLineThatSaysWhatFailedAfterTheBanner) {
+  const struct {
+    const char* recording;
+    std::string reason;
+  } cases[] = {
+      {"qbsp-alpha8-syntax",
+       "qbsp failed with exit status 1: parse_plane_def: E1M1.map[line 7]: Invalid brush plane format."},
+      {"light-0.18.1", "qbsp failed with exit status 1: no backend available."},
+  };
+  for (const auto& c : cases) {
+    end.reset();
+    failing.clear();
+    chain.Start(Plan(false));
+    test::Replay replay = test::RealRun(c.recording);
+    replay.asRunOn = map;
+    test::PlaceReplayingTool(folder.path() / "replay", "qbsp", replay);
+    processes.Finish(test::FileText(folder.path() / "replay/qbsp.replay.txt"), replay.status);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->status, 1);
+    EXPECT_EQ(end->reason, c.reason);
+    const std::string message = c.reason.substr(c.reason.find(": ") + 2);
+    EXPECT_EQ(failing, message.substr(0, message.size() - 1) + "\n" + c.reason +
+                           " Nothing was copied and no engine was started.\n")
+        << "the banner is not the failure";
+  }
+}
+
+TEST_F(ChainFixture, AStepEndedByASignalNamesTheSignal) {
+  const struct {
+    int status;
+    std::string reason;
+  } cases[] = {
+      {128 + 11, "qbsp was ended by signal 11 (segmentation fault)."},
+      {128 + 6, "qbsp was ended by signal 6 (abort)."},
+      {128 + 40, "qbsp was ended by signal 40."},
+      {255, "qbsp failed with exit status 255."},
+  };
+  for (const auto& c : cases) {
+    end.reset();
+    chain.Start(Plan(false));
+    processes.Finish("", c.status);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->status, c.status);
+    EXPECT_EQ(end->reason, c.reason);
   }
 }
 

@@ -146,12 +146,14 @@ struct CompileCommandFixture : ::testing::Test {
     return lines;
   }
 
-  // Replaces the stand-ins of the steps with replays of real runs, in the order qbsp, vis, light.
+  // Replaces the stand-ins of the steps with replays of real runs on the map, in the order qbsp,
+  // vis, light.
   void PlaceReplays(const std::vector<std::string>& recordings) {
     const char* names[] = {"qbsp", "vis", "light"};
     for (std::size_t i = 0; i < recordings.size(); ++i) {
       test::Replay replay = test::RealRun(recordings[i]);
       replay.record = record;
+      replay.asRunOn = map;
       test::PlaceReplayingTool(bin, names[i], replay);
     }
   }
@@ -197,7 +199,7 @@ TEST_F(CompileCommandFixture, ExitsWithTheFailingStepsStatusAndCopiesNothing) {
     int status;
     std::string reason;
   } cases[] = {
-      {"fail", 3, "qbsp failed with exit status 3."},
+      {"fail", 3, "qbsp failed with exit status 3: ERROR: bad brush."},
       {"leak", 1, "The map leaks: the compiler wrote É1M1 ünd.pts."},
       {"leakfile", 1, "The map leaks: the compiler wrote É1M1 ünd.lin."},
   };
@@ -228,6 +230,67 @@ TEST_F(CompileCommandFixture, ReplaysOfRealCompilersCopyWhatTheyWroteOrStopAtThe
   EXPECT_EQ(run.status, 1) << run.out << run.err;
   EXPECT_NE(run.out.find("no backend available"), std::string::npos) << run.out;
   EXPECT_FALSE(fs::exists(maps));
+}
+
+TEST_F(CompileCommandFixture, ASealedMapNamedLeakyOrInAFolderLeaksCompilesAndPlays) {
+  map = game / "id1/src/leaks/leaky.map";
+  h.home.Write("quake one/id1/src/leaks/leaky.map", test::FileText(test::CompileTestdata("box.map")));
+  const std::vector<std::vector<std::string>> toolSets = {{"qbsp-alpha8-sealed", "vis-alpha8", "light-alpha8"},
+                                                          {"qbsp-0.18.1-sealed", "vis-0.18.1"}};
+  for (const auto& tools : toolSets) {
+    fs::remove_all(game / "id1/maps");
+    PlaceReplays(tools);
+    const Result run = Compile(Arguments({"--play"}));
+    EXPECT_EQ(run.status, 0) << tools[0] << run.out << run.err;
+    EXPECT_NE(run.out.find("Input file: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("leaky.map\n"), std::string::npos) << "the path is echoed: " << run.out;
+    EXPECT_NE(run.out.find("Done: the game is starting.\n"), std::string::npos) << run.out;
+    EXPECT_EQ(test::FileText(game / "id1/maps/leaky.bsp"), test::FileText(test::CompileTestdata("box.bsp")));
+  }
+
+  fs::remove_all(game / "id1/maps");
+  PlaceReplays({"qbsp-alpha8-leak", "vis-alpha8", "light-alpha8"});  // a real leak still stops it
+  const Result run = Compile(Arguments({"--play"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "yelto_fe: The map leaks: the compiler wrote leaky.pts. Nothing was copied and no engine was "
+                     "started.\n");
+  EXPECT_FALSE(fs::exists(game / "id1/maps/leaky.bsp"));
+}
+
+TEST_F(CompileCommandFixture, ColouredOutputIsPrintedWithoutItsColourSequences) {
+  PlaceReplays({"qbsp-alpha8-sealed", "vis-alpha8", "light-alpha8"});
+  const Result run = Compile(Arguments({}));
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n     6 brushes\n"), std::string::npos) << run.out;
+}
+
+TEST_F(CompileCommandFixture, TheFailureEndsWithTheMessageThatSaysWhatFailed) {
+  const struct {
+    std::vector<std::string> tools;
+    std::string reason;
+  } cases[] = {
+      {{"qbsp-alpha8-syntax"},
+       "qbsp failed with exit status 1: parse_plane_def: É1M1 ünd.map[line 7]: Invalid brush plane format."},
+      {{"qbsp-0.18.1-sealed", "vis-0.18.1", "light-0.18.1"}, "light failed with exit status 1: no backend available."},
+  };
+  for (const auto& c : cases) {
+    PlaceReplays(c.tools);
+    const Result run = Compile(Arguments({"--play"}));
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_EQ(run.err, "yelto_fe: " + c.reason + " Nothing was copied and no engine was started.\n");
+  }
+}
+
+TEST_F(CompileCommandFixture, AStepEndedByASignalSaysSoAndExitsWith128PlusItsNumber) {
+  test::Replay crash = test::RealRun("qbsp-alpha8-sealed");
+  crash.signal = 11;
+  test::PlaceReplayingTool(bin, "qbsp", crash);
+  const Result run = Compile(Arguments({"--play"}));
+  EXPECT_EQ(run.status, 128 + 11);
+  EXPECT_EQ(run.err, "yelto_fe: qbsp was ended by signal 11 (segmentation fault). Nothing was copied and no engine "
+                     "was started.\n");
+  EXPECT_FALSE(fs::exists(game / "id1/maps"));
 }
 
 TEST_F(CompileCommandFixture, StopsBeforeAnythingRunsOnABadGameFolderOrProgram) {

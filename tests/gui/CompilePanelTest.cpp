@@ -21,6 +21,7 @@
 #include "gui/MainWindow.h"
 #include "platform/QtStepProcesses.h"
 #include "settings/CompileStore.h"
+#include "support/ReplayingTools.h"
 #include "support/TestSupport.h"
 
 namespace yfe {
@@ -148,6 +149,53 @@ TEST(CompilePanelView, ALeakStopsTheChainWithTheReasonMarkedAndThePanelInFront) 
   EXPECT_TRUE(s.h.main().OptionBox[kCompile].visible());
   EXPECT_FALSE(fs::exists(s.game / "id1/maps"));
   EXPECT_EQ(test::FileText(s.record).find("vis"), std::string::npos);
+}
+
+// The output's lines drawn in dark yellow, the colour of warnings.
+QStringList WarningLines(QPlainTextEdit* output) {
+  QStringList lines;
+  for (QTextBlock line = output->document()->begin(); line.isValid(); line = line.next())
+    if (line.begin() != line.end() && line.begin().fragment().charFormat().foreground().color() == QColor(0x8a, 0x60, 0x00))
+      lines << line.text();
+  return lines;
+}
+
+// Replaces the stand-in qbsp with a replay of a real one on the map.
+void ReplayQbsp(CompileShown& s, const std::string& recording) {
+  test::Replay replay = test::RealRun(recording);
+  replay.asRunOn = s.map;
+  test::PlaceReplayingTool(s.bin, "qbsp", replay);
+}
+
+TEST(CompilePanelView, ColouredOutputWithRedrawsShowsItsRealLinesAndMarksTheLeakLine) {
+  CompileShown s;
+  ReplayQbsp(s, "qbsp-alpha8-leak");
+  QTest::keyClick(Find(&s.window, "MapList"), Qt::Key_F7);
+  ASSERT_TRUE(RunUntil([&] { return !s.h.main().CompileRunning() && s.Output().contains("The map leaks"); }));
+  auto* output = Find<QPlainTextEdit>(&s.window, "txtCompileOutput");
+  const QStringList lines = MarkedLines(output);
+  const std::string recorded = test::FileText(test::CompileTestdata("output/qbsp-alpha8-leak.txt"));
+  // The command, the real lines, the reason, and the empty line after it.
+  EXPECT_EQ(lines.size(), 1 + std::count(recorded.begin(), recorded.end(), '\n') + 2) << lines.join('\n').toStdString();
+  EXPECT_FALSE(s.Output().contains("\x1b")) << "colour sequences are read, not shown";
+  EXPECT_FALSE(s.Output().contains("[0m"));
+  EXPECT_FALSE(s.Output().contains("[ 33%]")) << "redrawn progress leaves its last drawing only";
+  EXPECT_TRUE(lines.contains("* Leak file written to e1m1.pts"));
+  EXPECT_TRUE(lines.contains("              5 portals written to e1m1.leak.prt")) << "a leak word in a name is no leak";
+  EXPECT_TRUE(lines.contains("  Input file: " + QString::fromStdString(s.map.string())));
+  EXPECT_TRUE(WarningLines(output).contains("WARNING: unable to find texture skip"));
+}
+
+TEST(CompilePanelView, TheMarkedFailingLineIsTheMessageAfterTheBanner) {
+  CompileShown s;
+  ReplayQbsp(s, "qbsp-alpha8-syntax");
+  QTest::keyClick(Find(&s.window, "MapList"), Qt::Key_F7);
+  ASSERT_TRUE(RunUntil([&] { return !s.h.main().CompileRunning() && s.Output().contains("Nothing was copied"); }));
+  const QStringList lines = MarkedLines(Find<QPlainTextEdit>(&s.window, "txtCompileOutput"));
+  EXPECT_TRUE(lines.contains("  ************ ERROR ************")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains("* parse_plane_def: e1m1.map[line 7]: Invalid brush plane format"));
+  EXPECT_TRUE(lines.contains("* qbsp failed with exit status 1: parse_plane_def: e1m1.map[line 7]: Invalid brush plane "
+                             "format. Nothing was copied and no engine was started."));
 }
 
 TEST(CompilePanelView, APanelFirstShownAfterTheCompileShowsItsOutputAsOneShownThroughout) {

@@ -34,6 +34,10 @@ struct Replay {
   std::vector<std::string> removes;  // extensions of files beside the input that the tool removes
   fs::path record;                   // when set, the tool appends its name, folder and arguments
   fs::path wait;                     // when set, the tool waits for this file after its output
+  // When set, the output as the tool prints it for this map: the recorded folder
+  // (/home/ann/quake/mymaps) and map name (box, box_leak, ...) replaced by this map's, as in
+  // "Input file: /home/me/leaks/leaky.map".
+  fs::path asRunOn;
 };
 
 // What the real tool did for a recording of testdata/compile/output, named without ".txt"
