@@ -178,6 +178,10 @@ bool DosDriveView::IsDirectory(std::string_view path) const {
 }
 
 std::optional<std::string> DosDriveView::ReadFile(std::string_view path) const {
+  return ReadFileStart(path, std::string().max_size());
+}
+
+std::optional<std::string> DosDriveView::ReadFileStart(std::string_view path, std::size_t maxBytes) const {
   auto host = Resolve(path);
   std::error_code ec;
   if (!host || !fs::is_regular_file(*host, ec)) return std::nullopt;
@@ -185,11 +189,11 @@ std::optional<std::string> DosDriveView::ReadFile(std::string_view path) const {
   if (!in) return std::nullopt;
   std::string contents;
   in.seekg(0, std::ios::end);
-  auto size = in.tellg();
+  const auto size = in.tellg();
   if (size > 0) {
-    contents.resize(static_cast<std::size_t>(size));
+    contents.resize(std::min(static_cast<std::size_t>(size), maxBytes));
     in.seekg(0);
-    in.read(contents.data(), size);
+    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
     contents.resize(static_cast<std::size_t>(in.gcount()));
   }
   return contents;
