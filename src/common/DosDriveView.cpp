@@ -61,6 +61,8 @@ std::optional<fs::path> DosDriveView::DriveFolder(char letter) const {
 }
 
 bool DosDriveView::Split(std::string_view path, fs::path& base, std::vector<std::string>& parts) const {
+  // A relative host path may climb above the current folder; a DOS path or "/" stays at its root.
+  bool climbs = false;
   if (IsDosPath(path)) {
     auto folder = DriveFolder(path[0]);
     if (!folder) return false;
@@ -72,12 +74,14 @@ bool DosDriveView::Split(std::string_view path, fs::path& base, std::vector<std:
     std::error_code ec;
     base = fs::current_path(ec);
     if (ec) return false;
+    climbs = true;
   }
   parts.clear();
   for (auto& part : PathComponents(path)) {
     if (part == ".") continue;
     if (part == "..") {
       if (!parts.empty()) parts.pop_back();
+      else if (climbs) base = base.parent_path();
       continue;
     }
     parts.push_back(std::move(part));
