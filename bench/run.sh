@@ -5,7 +5,8 @@
 # window under Xvfb; the texture browser against reading the names alone and its memory over the
 # names-only listing; decoding a texture against copying its pixels through the palette; a save of
 # the settings with and without the .map association against its file writes alone; sparse and
-# lying files (a PAK entry that claims 1 GiB, a 4 GiB palette.lmp, a WAD2 directory of 4 GiB)
+# lying files (a PAK entry that claims 1 GiB, a 4 GiB palette.lmp, a WAD2 directory of 4 GiB, a
+# PAK directory of 2 GiB, the header of a 2 GB map)
 # against the same work on honest files; the summary of a map of 20,000 brushes against reading
 # and splitting its lines, and its outline; the compile chain from F9 to the engine against a
 # shell script, and the window while a step prints 100,000 lines.
@@ -94,6 +95,10 @@ against() {  # name, command under test, baseline (words split at spaces)
 against thumb "$build/bench_sparse thumb $sparse/claims.pak" "$build/bench_sparse thumb $sparse/plain.pak"
 against palette "$build/bench_sparse palette $sparse/big" "$build/bench_sparse palette $sparse/small"
 against lister "$fe --list-textures $sparse/big.wad --game Quake" "$fe --list-textures $sparse/plain.wad --game Quake"
+# A PAK directory that claims 2 GiB, and a map of 2 GB whose header is read to compile it (no
+# compiler is found here, so only the header is read).
+against pak-dir "$fe --list-textures $sparse/wholedir.pak" "$fe --list-textures $sparse/plain.pak"
+against map-head "$fe --compile $sparse/huge.map" "$fe --compile $sparse/small.map"
 
 echo "-- a map of 20,000 brushes: its summary against reading and splitting its lines, and its outline (medians)"
 "$build"/bench_map "$data" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \

@@ -6,6 +6,9 @@
 //                    4 GiB) and small/gfx/palette.lmp (the 768 bytes alone), each with a textures/
 //                    folder; big.wad (32,767 named lumps, then a directory of empty entries sparse
 //                    to 4 GiB that its header counts) and plain.wad (the 32,767 lumps alone);
+//                    wholedir.pak (plain.pak's member, then a directory that claims the rest of
+//                    2 GiB, in a hole); huge.map (a map whose header names a profile, then a hole
+//                    to 2 GiB) and small.map (the same map alone);
 //   thumb PAK        one 64-pixel thumbnail of the PAK's first texture, as the browser draws it;
 //   palette FOLDER   the Quake palette looked for from FOLDER/textures/, as the browser does.
 #include <cstdint>
@@ -90,7 +93,27 @@ void WritePalette(const fs::path& game, std::uint64_t size) {
   fs::create_directories(game / "textures");
 }
 
+// A PAK whose directory starts at its one .WAL member's entry and claims the rest of 2 GiB.
+void WriteWholeDirectoryPak(const fs::path& path) {
+  const std::string wal = Wal();
+  const std::uint64_t directory = 12 + wal.size(), length = (2 * kGiB - directory) / 64 * 64 - 64;
+  std::string pak = "PACK";
+  Put32(pak, static_cast<std::uint32_t>(directory));
+  Put32(pak, static_cast<std::uint32_t>(length));
+  pak += wal;
+  std::string name = "textures/e1u1/wall.wal";
+  name.resize(56, '\0');
+  pak += name;
+  Put32(pak, 12);
+  Put32(pak, static_cast<std::uint32_t>(wal.size()));
+  WriteFile(path, pak, directory + length);
+}
+
 void Make(const fs::path& folder) {
+  WriteWholeDirectoryPak(folder / "wholedir.pak");
+  const std::string map = "// profile speedmap\r\n{\r\n\"classname\" \"worldspawn\"\r\n}\r\n";
+  WriteFile(folder / "huge.map", map, 2 * kGiB);
+  WriteFile(folder / "small.map", map, 0);
   WritePak(folder / "claims.pak", kGiB);
   WritePak(folder / "plain.pak", Wal().size());
   WritePalette(folder / "big", 4 * kGiB);

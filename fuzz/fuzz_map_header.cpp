@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!name->empty() && (name->front() == ' ' || name->back() == ' ')) std::abort();
     if (yfe::IsPlainCfgName(*name) && name->find_first_of("\\/:") != std::string::npos) std::abort();
   }
+  // A start cut after its last line end, as a bounded read leaves it, names the same profile or none.
+  if (auto cut = yfe::ReadMapHeaderProfile(yfe::WholeLinesOf(text, false)); cut && cut != yfe::ReadMapHeaderProfile(text))
+    std::abort();
   std::string_view commandLine = text.substr(0, std::min(text.size(), kCommandLineBytes));
   const auto blanks = static_cast<std::size_t>(std::count(commandLine.begin(), commandLine.end(), ' '));
   auto entries = yfe::SplitCommandLine(commandLine);

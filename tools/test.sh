@@ -29,6 +29,7 @@ contents=$(mktemp -d)
 dpkg-deb -x "$deb" "$contents"
 desktop-file-validate "$contents"/usr/share/applications/yelto_fe.desktop
 appstreamcli validate --no-net "$contents"/usr/share/metainfo/yelto_fe.metainfo.xml
+bash tests/install/runpath_test.sh --installed "$contents"
 rm -rf "$contents"
 
 if [ -f fuzz/CMakeLists.txt ] && [ -n "$(ls fuzz/*.cpp 2>/dev/null)" ]; then

@@ -144,7 +144,9 @@ void DeleteProfileCommand(App& app) {
   StoreCommand command(app);
   const int position = main.ProfileName.listIndex();
   const int deleted = ProfileStoreIndex(app, position);
-  DeleteProfileEntry(app.store(), state.ProfileIndex, state.LastProfileIndex);
+  if (Outcome removed = DeleteProfileEntry(app.store(), state.ProfileIndex, state.LastProfileIndex); !removed)
+    app.dialogs().MessageBox(JoinCrLf({"Deleting the profile left a section in the settings:", removed.Describe()}),
+                             "Yelto_fe", MsgIcon::Warning, MsgButtons::OK);
   state.LastProfileIndex -= 1;
   const bool defaultDeleted = deleted == state.DefaultProfileIndex;
   if (!defaultDeleted && deleted < state.DefaultProfileIndex) {

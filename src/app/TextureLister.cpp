@@ -89,6 +89,11 @@ int ListTextures(const std::vector<std::string>& arguments, SettingsStore& store
   std::string tempDir = env.TempDirectory() + "/";
   TextureReading reading{drives, env, command.game, true, tempDir, {}, {}};
   std::string wname = command.source;
+  // A folder is walked itself, relative or not, and names its textures from itself: the window's
+  // refresh takes the last part of its text for a file in the folder (the dialog's choice), so
+  // the folder's text ends with a separator here.
+  std::error_code error;
+  if (std::filesystem::is_directory(*host, error) && wname.back() != '/' && wname.back() != '\\') wname += '/';
   RefreshResult refreshed = ListSourceTextures(reading, wname);
   bool failed = false;
   for (const TextureNotice& notice : refreshed.notices) failed = TellNotice(notice, err) || failed;

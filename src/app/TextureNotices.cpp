@@ -12,6 +12,7 @@ NoticeMessage TextureNoticeMessage(const TextureNotice& notice) {
       return {kListFullMessage, "Yelto_fe", MsgIcon::None};
     case TextureNotice::FolderUnreadable:
     case TextureNotice::TooManyFolders:
+    case TextureNotice::EntriesNotRead:
       break;
   }
   return {notice.text, "Yelto_fe", MsgIcon::None};

@@ -61,6 +61,8 @@ std::optional<fs::path> DosDriveView::DriveFolder(char letter) const {
 }
 
 bool DosDriveView::Split(std::string_view path, fs::path& base, std::vector<std::string>& parts) const {
+  // A relative host path may climb above the current folder; a DOS path or "/" stays at its root.
+  bool climbs = false;
   if (IsDosPath(path)) {
     auto folder = DriveFolder(path[0]);
     if (!folder) return false;
@@ -72,12 +74,14 @@ bool DosDriveView::Split(std::string_view path, fs::path& base, std::vector<std:
     std::error_code ec;
     base = fs::current_path(ec);
     if (ec) return false;
+    climbs = true;
   }
   parts.clear();
   for (auto& part : PathComponents(path)) {
     if (part == ".") continue;
     if (part == "..") {
       if (!parts.empty()) parts.pop_back();
+      else if (climbs) base = base.parent_path();
       continue;
     }
     parts.push_back(std::move(part));
@@ -178,6 +182,10 @@ bool DosDriveView::IsDirectory(std::string_view path) const {
 }
 
 std::optional<std::string> DosDriveView::ReadFile(std::string_view path) const {
+  return ReadFileStart(path, std::string().max_size());
+}
+
+std::optional<std::string> DosDriveView::ReadFileStart(std::string_view path, std::size_t maxBytes) const {
   auto host = Resolve(path);
   std::error_code ec;
   if (!host || !fs::is_regular_file(*host, ec)) return std::nullopt;
@@ -185,11 +193,11 @@ std::optional<std::string> DosDriveView::ReadFile(std::string_view path) const {
   if (!in) return std::nullopt;
   std::string contents;
   in.seekg(0, std::ios::end);
-  auto size = in.tellg();
+  const auto size = in.tellg();
   if (size > 0) {
-    contents.resize(static_cast<std::size_t>(size));
+    contents.resize(std::min(static_cast<std::size_t>(size), maxBytes));
     in.seekg(0);
-    in.read(contents.data(), size);
+    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
     contents.resize(static_cast<std::size_t>(in.gcount()));
   }
   return contents;

@@ -61,6 +61,8 @@ class DosDriveView {
 
   // The whole content of a file; nullopt when it cannot be read.
   std::optional<std::string> ReadFile(std::string_view path) const;
+  // The first `maxBytes` of a file at most (all of a shorter one); nullopt when it cannot be read.
+  std::optional<std::string> ReadFileStart(std::string_view path, std::size_t maxBytes) const;
 
   // Writes the whole text through WriteFileAtomic, so a failure never leaves a half-written
   // file. A failure names `path` as given.

@@ -37,7 +37,52 @@ std::optional<double> ParseDecimal(std::string_view text) {
   return value;
 }
 
+// The end of the digits and "." of a number's mantissa from `i` on, counting its digits; a
+// second "." ends it.
+std::size_t MantissaEnd(std::string_view text, std::size_t i, std::size_t& digits) {
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) ++digits;
+    else if (text[i] == '.' && !point) point = true;
+    else break;
+  }
+  return i;
+}
+
+// `text` (no "+" in front) read by from_chars in every form but hexadecimal.
+std::from_chars_result ReadGeneral(std::string_view text, double& value) {
+  return std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+}
+
 }  // namespace
+
+std::optional<double> PrintedNumberIn(std::string_view word) {
+  const bool sign = !word.empty() && (word[0] == '+' || word[0] == '-');
+  std::size_t digits = 0;
+  const std::size_t mantissaEnd = MantissaEnd(word, sign ? 1 : 0, digits);
+  if (digits == 0) return std::nullopt;
+  bool negativeExponent = false;
+  if (mantissaEnd < word.size()) {
+    std::size_t i = mantissaEnd;
+    if (word[i] != 'e' && word[i] != 'E') return std::nullopt;
+    if (++i < word.size() && (word[i] == '+' || word[i] == '-')) negativeExponent = word[i++] == '-';
+    const std::size_t exponentStart = i;
+    while (i < word.size() && IsDigit(word[i])) ++i;
+    if (i == exponentStart || i != word.size()) return std::nullopt;
+  }
+  // from_chars takes "-" but no "+".
+  const std::string_view number = word[0] == '+' ? word.substr(1) : word;
+  double value = 0;
+  const auto [end, error] = ReadGeneral(number, value);
+  if (error == std::errc::result_out_of_range && negativeExponent) {
+    // A finite mantissa times a negative power of ten cannot overflow: it underflowed.
+    const std::string_view mantissa = number.substr(0, mantissaEnd - (word[0] == '+' ? 1 : 0));
+    double part = 0;
+    if (ReadGeneral(mantissa, part).ec == std::errc()) return word[0] == '-' ? -0.0 : 0.0;
+  }
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 double LeadingNumber(std::string_view text) {
   std::size_t i = 0;

@@ -1,7 +1,8 @@
 // Numbers read and written with "." as the decimal point whatever the locale, one reader for
 // each form a text takes: a text's leading number (the spin boxes, the store's numbers), a whole
 // text as a decimal (the CFG values), rounded to 16 bits, or as a whole number in a range (the
-// store's counts, the DOSBox run settings).
+// store's counts, the DOSBox run settings), and a word in any form a program prints a number
+// (the maps).
 #pragma once
 #include <optional>
 #include <string>
@@ -12,6 +13,13 @@ namespace yfe {
 // The whole text as a decimal number: blanks around it allowed, an optional sign, digits with
 // at most one ".", no exponent. nullopt for anything else or a value too large to hold.
 std::optional<double> DecimalIn(std::string_view text);
+
+// A whole word as a number in any form that programs print one (a map writer's "%g", "%.17g"
+// or shortest round trip): an optional sign ("+" or "-"), digits with at most one "." ("1.",
+// ".5"), then an optional exponent: "e" or "E", an optional sign and digits ("1e-05",
+// "6.123233995736766e-17"). No blanks, "inf", "nan" or hexadecimal. A value too small for a
+// double reads as 0, as C's reader gives it; nullopt for anything else or a value too large.
+std::optional<double> PrintedNumberIn(std::string_view word);
 
 // The whole text as a decimal number rounded to a 16-bit integer, a half to the even neighbour
 // (2.5 gives 2); nullopt when it is no number or lies outside -32768..32767.

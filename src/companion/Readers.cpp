@@ -37,10 +37,10 @@ struct Layout {
 };
 
 // Every lump of a WAD2 file names a texture of the front end's list: no more lumps are read than
-// it holds, whatever count the header gives. A PAK's member paths are listed
-// whole, as only some of them name textures.
+// it holds, whatever count the header gives. A PAK's member paths are listed whole, as only some
+// of them name textures, up to a bound that no real PAK reaches.
 constexpr Layout kWad{"WAD2", 32, 16, 16, 0, true, kListCapacity};
-constexpr Layout kPak{"PACK", 64, 0, 56, 56, false, INT64_MAX};
+constexpr Layout kPak{"PACK", 64, 0, 56, 56, false, YFE_MOST_PAK_ENTRIES};
 
 // The directory's place from the header: offset and entry count, or a negative code.
 int32_t LocateDirectory(const Layout& layout, const unsigned char* header, std::uint64_t size,

@@ -37,7 +37,13 @@ enum {
  * front end's list holds), whatever count its header gives; the entries after them are not read. */
 YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile);
 
-/* Every member path of a PAK file, in directory order. */
+/* The most entries read of a PAK's directory: far more than any engine loads (Quake's limit is
+ * 2,048 files, Quake 2's 4,096), so that a directory that claims a whole huge file costs one
+ * bounded read. */
+enum { YFE_MOST_PAK_ENTRIES = 65536 };
+
+/* Every member path of a PAK file, in directory order: the first YFE_MOST_PAK_ENTRIES at most,
+ * whatever length its header gives; the entries after them are not read. */
 YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile);
 
 /* The same names handed over in memory instead of through a list file: on success *names points

@@ -32,10 +32,18 @@ bool IsPlainCfgName(std::string_view name) {
   return true;
 }
 
+std::string_view WholeLinesOf(std::string_view start, bool fileEnded) {
+  if (fileEnded) return start;
+  const std::size_t lastEnd = start.find_last_of("\r\n");
+  return lastEnd == std::string_view::npos ? std::string_view() : start.substr(0, lastEnd + 1);
+}
+
 std::optional<std::string> MapFileProfile(const DosDriveView& drives, std::string_view mapPath) {
-  auto contents = drives.ReadFile(mapPath);
-  if (!contents) return std::nullopt;
-  auto name = ReadMapHeaderProfile(*contents);
+  // One byte past the bound tells whether the file goes on.
+  auto start = drives.ReadFileStart(mapPath, kMapHeaderBytes + 1);
+  if (!start) return std::nullopt;
+  const bool ended = start->size() <= kMapHeaderBytes;
+  auto name = ReadMapHeaderProfile(WholeLinesOf(std::string_view(*start).substr(0, kMapHeaderBytes), ended));
   if (!name || !IsPlainCfgName(*name)) return std::nullopt;
   return name;
 }

@@ -1,12 +1,12 @@
 #include "mapfile/MapOutline.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "common/Numbers.h"
 #include "mapfile/MapSummary.h"
 
 namespace yfe {
@@ -158,18 +158,21 @@ std::vector<OutlinePoint> Hull(std::vector<OutlinePoint> points) {
   return hull.size() >= 3 ? hull : std::vector<OutlinePoint>{};
 }
 
-// "x y z" with "." as the decimal point, whatever the locale.
+// "x y z" in any form a map writer prints its numbers, with "." whatever the locale.
 std::optional<OutlinePoint> OriginOf(const MapEntity& entity) {
   for (const auto& [key, value] : entity.pairs) {
     if (key != "origin") continue;
     double numbers[3];
-    const char* at = value.data();
-    const char* end = value.data() + value.size();
+    std::string_view rest = value;
     for (double& number : numbers) {
-      while (at < end && (*at == ' ' || *at == '\t')) ++at;
-      auto [next, error] = std::from_chars(at, end, number);
-      if (error != std::errc{} || !(std::fabs(number) <= kMaxOutlineCoordinate)) return std::nullopt;
-      at = next;
+      const std::size_t start = rest.find_first_not_of(" \t");
+      if (start == std::string_view::npos) return std::nullopt;
+      rest.remove_prefix(start);
+      const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+      const std::optional<double> read = PrintedNumberIn(rest.substr(0, end));
+      if (!read || !(std::fabs(*read) <= kMaxOutlineCoordinate)) return std::nullopt;
+      number = *read;
+      rest.remove_prefix(end);
     }
     return OutlinePoint{numbers[0], numbers[1]};
   }

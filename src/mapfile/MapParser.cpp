@@ -1,10 +1,10 @@
 #include "mapfile/MapParser.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "common/Numbers.h"
 #include "mapfile/MapTokens.h"
 
 namespace yfe {
@@ -31,10 +31,11 @@ std::string Shown(const MapToken& token) {
   return "\"" + std::string(token.text.substr(0, 40)) + "\"";
 }
 
-// A whole or decimal number: an optional "-", digits and at most one ".", no exponent. Whole
-// numbers of up to 15 digits, nearly all of a map's, are read here; the others by from_chars.
+// A number in any form that map writers print (common/Numbers.h): whole numbers of up to 15
+// digits, nearly all of a map's, are read here; the others, decimals and exponents ("1e-05")
+// among them, by the common reader.
 std::optional<double> NumberIn(std::string_view word) {
-  if (word.empty() || word.size() > 64) return std::nullopt;
+  if (word.empty()) return std::nullopt;
   const bool negative = word[0] == '-';
   if (negative && word.size() <= 16) {
     std::int64_t whole = 0;
@@ -47,14 +48,7 @@ std::optional<double> NumberIn(std::string_view word) {
     for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) whole = whole * 10 + (word[i] - '0');
     if (i == word.size()) return static_cast<double>(whole);
   }
-  for (char c : word) {
-    if ((c < '0' || c > '9') && c != '.' && c != '-') return std::nullopt;
-  }
-  double value = 0;
-  auto [end, error] =
-      std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::fixed);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return value;
+  return PrintedNumberIn(word);
 }
 
 class Parser {

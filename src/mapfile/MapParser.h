@@ -2,7 +2,8 @@
 // brush "{ planes }", each plane three points "( x y z )", a texture name and its numbers in the
 // Quake form "xoffset yoffset rotation xscale yscale" or the Valve 220 form
 // "[ ux uy uz uoffset ] [ vx vy vz voffset ] rotation xscale yscale", then in Quake 2
-// optionally "contents flags value". Numbers are whole or decimal with "." whatever the locale.
+// optionally "contents flags value". Numbers are whole or decimal, with an exponent or not
+// ("1e-05", "+8"), and "." whatever the locale.
 #pragma once
 #include <cstddef>
 #include <string>

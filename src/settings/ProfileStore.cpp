@@ -73,16 +73,25 @@ int AddNewProfileEntry(SettingsStore& store, const ProfileEntry& entry, int atLe
   return index;
 }
 
-void DeleteProfileEntry(SettingsStore& store, int index, int last) {
+Outcome DeleteProfileEntry(SettingsStore& store, int index, int last) {
   for (int i = index; i < last; ++i) {
     // CFGFile first, then DisplayName, as each section is copied down.
     const ProfileEntry next = ReadProfileEntry(store, i + 1);
     WriteSetting(store, keys::ProfileSection(i), keys::ProfileCfgFile, next.cfgFile);
     WriteSetting(store, keys::ProfileSection(i), keys::ProfileDisplayName, next.displayName);
   }
-  // The last section goes; a section that could not go is past Count, where nothing reads it.
-  (void)RemoveProfileSection(store, keys::ProfileCount.section, std::to_string(last));
   WriteSetting(store, keys::ProfileCount, last - 1);
+  // The last section goes, at a second try when the first fails. A removal that fails for a
+  // section that is not there (RemoveProfileSection tells no difference) leaves nothing behind.
+  const std::string name = std::to_string(last);
+  const auto gone = [&] {
+    if (RemoveProfileSection(store, keys::ProfileCount.section, name) == 0) return true;
+    const std::vector<std::string> held = store.Sections(keys::ProfileCount.section);
+    return std::find(held.begin(), held.end(), name) == held.end();
+  };
+  if (gone() || gone()) return Outcome::Success();
+  WriteProfileEntry(store, last, {});
+  return Outcome::Failure(keys::ProfileSection(last), "the section could not be removed from the settings; it was emptied");
 }
 
 int DefaultAfterDeleting(int defaultIndex, int deleted) { return deleted < defaultIndex ? defaultIndex - 1 : defaultIndex; }

@@ -47,8 +47,11 @@ bool AddFirstProfileEntry(SettingsStore& store, const ProfileEntry& entry);
 int AddNewProfileEntry(SettingsStore& store, const ProfileEntry& entry, int atLeast);
 
 // Removes the profile at `index` of the profiles 0 to `last`: the sections after it move down by
-// one, the last section goes and Count becomes last - 1.
-void DeleteProfileEntry(SettingsStore& store, int index, int last);
+// one, the last section goes and Count becomes last - 1. Start-up lists every section the store
+// holds, past Count too, so a last section that stayed would come back as a copy of the one
+// before it: a failed removal is tried again, and a section that still stays is emptied (start-up
+// shows no profile for it) and makes the outcome a failure that names it.
+Outcome DeleteProfileEntry(SettingsStore& store, int index, int last);
 
 // The default index after the profile at `deleted` has gone: one less when it stood after the
 // deleted one, the same otherwise (the caller chooses a new one when the default itself went).

@@ -21,6 +21,19 @@ Outcome CheckTable(const ByteSource& file, std::uint64_t offset, std::uint64_t l
   return Outcome::Success();
 }
 
+// The offset and entry count of a PAK's directory, which must lie inside the file.
+Outcome LocatePakDirectory(const ByteSource& file, std::uint64_t& offset, std::uint64_t& entries) {
+  std::string header;
+  if (Outcome read = ReadHeader(file, header); !read) return read;
+  if (std::string_view(header).substr(0, 4) != "PACK") return Outcome::Failure(file.name(), "not a PAK file");
+  offset = U32At(header, 4);
+  const std::uint64_t length = U32At(header, 8);
+  if (length % kPakEntry != 0) return Outcome::Failure(file.name(), "its directory is not a whole number of entries");
+  if (Outcome inside = CheckTable(file, offset, length); !inside) return inside;
+  entries = length / kPakEntry;
+  return Outcome::Success();
+}
+
 }  // namespace
 
 Outcome ReadWadDirectory(const ByteSource& file, WadDirectory& directory) {
@@ -45,21 +58,33 @@ Outcome ReadWadDirectory(const ByteSource& file, WadDirectory& directory) {
   return Outcome::Success();
 }
 
-Outcome ReadPakDirectory(const ByteSource& file, const std::function<bool(PakMember&&)>& take) {
-  std::string header, table;
-  if (Outcome read = ReadHeader(file, header); !read) return read;
-  if (std::string_view(header).substr(0, 4) != "PACK") return Outcome::Failure(file.name(), "not a PAK file");
-  std::uint64_t offset = U32At(header, 4), length = U32At(header, 8);
-  if (length % kPakEntry != 0) return Outcome::Failure(file.name(), "its directory is not a whole number of entries");
-  if (Outcome inside = CheckTable(file, offset, length); !inside) return inside;
-  for (std::uint64_t at = 0; at < length; at += table.size()) {
-    if (Outcome read = file.Read(offset + at, std::min(length - at, kPakSlice * kPakEntry), table); !read) return read;
-    for (std::size_t entryAt = 0; entryAt < table.size(); entryAt += kPakEntry) {
+Outcome CountPakEntries(const ByteSource& file, std::uint64_t& entries) {
+  std::uint64_t offset = 0;
+  return LocatePakDirectory(file, offset, entries);
+}
+
+Outcome ReadPakDirectory(const ByteSource& file, const std::function<bool(PakMember&&)>& take, std::uint64_t* unread) {
+  if (unread) *unread = 0;
+  std::uint64_t offset = 0, entries = 0;
+  if (Outcome located = LocatePakDirectory(file, offset, entries); !located) return located;
+  const std::uint64_t read = std::min(entries, kMostPakEntries);
+  std::string table;
+  for (std::uint64_t at = 0; at < read; at += kPakSlice) {
+    const std::uint64_t slice = std::min(read - at, kPakSlice);
+    if (Outcome got = file.Read(offset + at * kPakEntry, slice * kPakEntry, table); !got) return got;
+    for (std::size_t entryAt = 0; entryAt + kPakEntry <= table.size(); entryAt += kPakEntry) {
       std::string_view entry = std::string_view(table).substr(entryAt, kPakEntry);
       if (!take({FieldText(entry.substr(0, 56)), U32At(entry, 56), U32At(entry, 60)})) return Outcome::Success();
     }
   }
+  if (unread) *unread = entries - read;
   return Outcome::Success();
+}
+
+TextureNotice PakEntriesNotRead(const std::string& source, std::uint64_t unread) {
+  return {TextureNotice::EntriesNotRead, "Only the first " + std::to_string(kMostPakEntries) + " entries of " + source +
+                                             " were read, more than any game loads; the " + std::to_string(unread) +
+                                             " entries that its directory claims past them were not read."};
 }
 
 Outcome CheckEntry(const ByteSource& file, std::uint64_t offset, std::uint64_t length) {

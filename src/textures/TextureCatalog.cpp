@@ -101,8 +101,11 @@ CatalogBuild PakCatalog(const DosDriveView& drives, const std::string& source) {
     catalog->entries().push_back(std::move(entry));
     return catalog->entries().size() < kMostEntries;
   };
-  if (Outcome read = ReadPakDirectory(*file, take); !read) return Problem("Cannot read " + read.Describe());
-  return {catalog, {}, {}};
+  std::uint64_t unread = 0;
+  if (Outcome read = ReadPakDirectory(*file, take, &unread); !read) return Problem("Cannot read " + read.Describe());
+  CatalogBuild build{catalog, {}, {}};
+  if (unread > 0) build.notices.push_back(PakEntriesNotRead(source, unread));
+  return build;
 }
 
 // The .WAL files below the folder that the text names, walked as the refresh walks it.

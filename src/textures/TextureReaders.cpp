@@ -6,6 +6,7 @@
 #include "common/FileExists.h"
 #include "common/TempDir.h"
 #include "common/TextProcs.h"
+#include "textures/Archives.h"
 #include "textures/Textures.h"
 #include "yelto_fe.h"
 
@@ -135,7 +136,15 @@ RefreshResult GetWADTextures(TextureReading& reading, const std::string& WadFile
 }
 
 RefreshResult GetPAKTextures(TextureReading& reading, const std::string& PakFile) {
-  return ReadTextureNames(reading, PakFile, {ReadPakTextures, ReadPakTextureNames}, PakLineName);
+  RefreshResult result = ReadTextureNames(reading, PakFile, {ReadPakTextures, ReadPakTextureNames}, PakLineName);
+  // The library reads no more than the most entries of a directory; one that claims more is told.
+  std::uint64_t entries = 0;
+  if (auto host = reading.drives.Resolve(PakFile); host && result.ok() && result.notices.empty()) {
+    FileBytes file(*host, PakFile);
+    if (file.Open() && CountPakEntries(file, entries) && entries > kMostPakEntries)
+      result.notices.push_back(PakEntriesNotRead(PakFile, entries - kMostPakEntries));
+  }
+  return result;
 }
 
 }  // namespace yfe

@@ -27,6 +27,7 @@ struct TextureNotice {
     ListFull,          // the name list is full: the walk was abandoned
     FolderUnreadable,  // `text` names the folder and says why: the walk was abandoned
     TooManyFolders,    // `text` names the folder where the walk stopped at its most folders
+    EntriesNotRead,    // `text` names the PAK whose directory goes on past the most entries read
   } kind;
   std::string text;
 };

@@ -50,6 +50,30 @@ class Profiles : public ::testing::Test {
   Harness h;
 };
 
+// Start-up lists every section the store holds. One that Delete could not remove is emptied and
+// told of, and the next start shows no copy of the profile before it.
+TEST_F(Profiles, ASectionThatDeleteCannotRemoveDoesNotComeBack) {
+  const auto startOn = [&](std::unique_ptr<QtSettingsStore> store) {
+    h.app.reset();
+    h.store = std::move(store);
+    h.app = std::make_unique<App>(Ports{*h.store, h.drives, h.dialogs, h.launcher, h.waiter, h.events, h.env, h.association});
+  };
+  startOn(std::make_unique<test::StubbornStore>("Profiles\\2"));
+  SetUpProfiles({"Red", "Green", "Blue"}, 0);
+  h.main().ProfileName.setListIndex(1);
+  h.dialogs.ExpectMessage("Confirm Delete", MsgResult::Yes);
+  h.dialogs.ExpectMessage("Yelto_fe", MsgResult::OK,
+                          "Deleting the profile left a section in the settings:\r\n"
+                          "Profiles\\2: the section could not be removed from the settings; it was emptied");
+  OpenMenuAnd(h.main().menuDelete);
+  EXPECT_EQ(h.main().ProfileName.entries(), (std::vector<std::string>{"Red", "Blue"}));
+
+  startOn(std::make_unique<QtSettingsStore>());
+  h.dialogs.ExpectMessage("Initialization Error", MsgResult::OK);  // the count leaves out the emptied section
+  ASSERT_EQ(RunStartup(*h.app), StartupOutcome::Interactive);
+  EXPECT_EQ(h.main().ProfileName.entries(), (std::vector<std::string>{"Red", "Blue"}));
+}
+
 TEST_F(Profiles, DeletingAProfileBeforeTheDefaultShiftsTheStore) {
   SetUpProfiles({"Red", "Green", "Blue"}, 2);
   h.main().ProfileName.setListIndex(1);  // Green

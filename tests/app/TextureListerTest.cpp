@@ -53,6 +53,21 @@ TEST_F(TextureListerTest, WithoutAGameTheSourcesKindDecides) {
   EXPECT_EQ(out.str(), "e1u1\\alphamask\ne1u1\\test\nlong_folder_name_test\\long_texture_name_test\n");
 }
 
+// The folder given is walked, not its parent, and names its textures from itself, with or without
+// a separator at its end; a file in a folder lists nothing, as the window's .WAL source does.
+TEST_F(TextureListerTest, AFolderIsWalkedItselfAndNamesFromItself) {
+  const std::pair<std::string, std::string> cases[] = {
+      {(kTestData / "wal/textures").string(), "e1u1\\alphamask\ne1u1\\test\nlong_folder_name_test\\long_texture_name_test\n"},
+      {(kTestData / "wal/textures/e1u1").string(), "alphamask\ntest\n"},
+      {(kTestData / "wal/textures/e1u1\\").string(), "alphamask\ntest\n"},
+      {(kTestData / "wal/textures/e1u1/test.wal").string(), ""},
+  };
+  for (const auto& [source, names] : cases) {
+    EXPECT_EQ(List({source, "--game", "Quake 2"}), 0) << source << err.str();
+    EXPECT_EQ(out.str(), names) << source;
+  }
+}
+
 TEST_F(TextureListerTest, ASourceThatStartsWithADashComesAfterTheEndOfOptions) {
   const fs::path wad = h.WriteC("-gfx.wad", WadBytes({"wall1", "PALETTE"}));
   const std::string path = wad.string();

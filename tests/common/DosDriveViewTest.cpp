@@ -39,6 +39,24 @@ TEST_F(DriveViewTest, FileExistsMatchesNamesWithoutRegardToCase) {
   EXPECT_TRUE(FileExists(drives, (root.path() / "Yelto" / "Yelto.cfg").string())) << "a host path as it stands";
 }
 
+// A relative host path climbs from the current folder as the shell's does; a DOS path stays on
+// its drive.
+TEST_F(DriveViewTest, RelativePathsClimbAboveTheCurrentFolder) {
+  const fs::path file = root.Write("Yelto/Yelto.cfg", "x");
+  root.Write("here/x", "");
+  const fs::path before = fs::current_path();
+  fs::current_path(root.path() / "here");
+  const auto finds = [&](const std::string& path) {
+    const auto host = drives.Resolve(path);
+    std::error_code error;
+    return host && fs::equivalent(*host, file, error);
+  };
+  EXPECT_TRUE(finds("../Yelto/Yelto.cfg"));
+  EXPECT_TRUE(finds("..\\here\\..\\YELTO\\YELTO.CFG"));
+  EXPECT_TRUE(finds("C:\\..\\..\\Yelto\\Yelto.cfg"));
+  fs::current_path(before);
+}
+
 TEST_F(DriveViewTest, AnExactMatchWinsOverAnotherCase) {
   root.Write("maps/a.map", "lower");
   root.Write("maps/A.MAP", "upper");

@@ -20,6 +20,16 @@ using Reader = int32_t (*)(const char*, const char*);
 const fs::path kTestData = YFE_TESTDATA;
 const fs::path kFixtures = YFE_FIXTURES;
 
+// The bytes this process has read so far.
+std::uint64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
+
 class CompanionTest : public ::testing::Test {
  protected:
   CompanionTest() { list = folder.Write("list.tmp", "previous\n"); }
@@ -159,20 +169,33 @@ TEST_F(CompanionTest, AWadThatCountsMillionsOfLumpsListsOnlyAsManyAsTheListHolds
   const fs::path file = folder.Write("huge.wad", wad);
   fs::resize_file(file, 12 + 0x07FFFFFFull * 32);
 
-  auto bytesRead = [] {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-      if (key == "rchar:") return value;
-    return std::uint64_t(0);
-  };
-  const std::uint64_t before = bytesRead();
+  const std::uint64_t before = BytesRead();
   EXPECT_EQ(Read(ReadWadTextures, file), 32767);
-  EXPECT_LT(bytesRead() - before, 16u << 20);
+  EXPECT_LT(BytesRead() - before, 16u << 20);
   const std::string text = ListText();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 32767);
   EXPECT_EQ(text.substr(text.size() - 9), "tex32766\n");
+}
+
+// A sparse PAK of 2 GiB whose directory claims the whole file (33 million entries, most in the
+// hole): the first YFE_MOST_PAK_ENTRIES are listed, and the rest of the directory is not read.
+TEST_F(CompanionTest, APakWhoseDirectoryClaimsTheWholeFileListsOnlyTheMostEntries) {
+  std::string pak = "PACK";
+  pak += std::string("\x0C\0\0\0\xC0\xFF\xFF\x7F", 8);  // 2 GiB - 64 bytes of directory at 12
+  for (int i = 0; i <= YFE_MOST_PAK_ENTRIES; ++i) {
+    std::string path = "textures/t" + std::to_string(i) + ".wal";
+    path.resize(64, '\0');
+    pak += path;
+  }
+  const fs::path file = folder.Write("huge.pak", pak);
+  fs::resize_file(file, 12 + 0x7FFFFFC0ull);
+
+  const std::uint64_t before = BytesRead();
+  EXPECT_EQ(Read(ReadPakTextures, file), YFE_MOST_PAK_ENTRIES);
+  EXPECT_LT(BytesRead() - before, 16u << 20);
+  const std::string text = ListText();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), YFE_MOST_PAK_ENTRIES);
+  EXPECT_EQ(text.substr(text.size() - 20), "textures/t65535.wal\n");
 }
 
 // What the command-line lister uses: the same codes and, on success, exactly the list file's text.

@@ -57,6 +57,18 @@ printf '{\n"classname" "worldspawn"\n}\n' >"$maps/empty.map"
 (cd "$maps" && expect_out 0 "C:\\YELTO\\MAPS\\HELD.MAP: 1 entity, 1 brush, Textures: 3 used, 0 in no source
 empty.map: 1 entity, 0 brushes, Textures: 0 used, 0 in no source" "$program" --check-map 'C:\YELTO\MAPS\HELD.MAP' empty.map)
 
+# Numbers as modern editors write them (Valve 220 axes with exponents, a "+", a point at an end),
+# read alike under a locale whose decimal point is ",".
+{
+  printf '// Game: Quake\n// Format: Valve\n{\n"classname" "worldspawn"\n"mapversion" "220"\n{\n'
+  printf '( -1.5e+2 0 +64 ) ( 1E2 0 64 ) ( 0 .5 64. ) hint [ 6.123233995736766e-17 1 0 -16 ] [ 1e-05 0 -1 +0.25 ] '
+  printf -- '-9.999999999999999e-13 1 2\n}\n}\n{\n"classname" "light"\n"origin" "+1e1 5e-1 0"\n}\n'
+} >"$maps/valve.map"
+for locale in C de_DE.UTF-8; do
+  expect_out 0 "$maps/valve.map: 2 entities, 1 brush, Textures: 1 used, 0 in no source" \
+    env LC_ALL=$locale "$program" --check-map "$maps/valve.map"
+done
+
 # A map that cannot be read stops nothing: the others are checked and the exit is 2.
 printf '{\n"classname" "worldspawn"\n{\n( 0 0 0 ) ( 1 0 0 )\n' >"$maps/broken.map"
 expect_out 2 "$maps/held.map: 1 entity, 1 brush, Textures: 3 used, 0 in no source

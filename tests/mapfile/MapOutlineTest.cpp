@@ -86,13 +86,14 @@ TEST(MapOutline, WorldAndEntityBrushesOriginsAndBox) {
   MapParse parse = ParseMapText("{ \"classname\" \"worldspawn\"\n" + box + "{ ( 0 0 0 ) ( 1 0 0 ) ( 2 0 0 ) a 0 0 0 1 1 }\n}\n" +
                                 "{ \"classname\" \"func_door\"\n" + box + "}\n" +
                                 "{ \"classname\" \"light\" \"origin\" \"-8.5 100 24\" }\n" +
+                                "{ \"classname\" \"light\" \"origin\" \"+1e1 5e-1 0\" }\n" +
                                 "{ \"classname\" \"info_null\" \"origin\" \"1,5 2 3\" }\n" +
                                 "{ \"classname\" \"info_null\" \"origin\" \"inf 2 3\" }\n");
   ASSERT_TRUE(parse.ok()) << parse.failure;
   const MapOutline outline = OutlineMap(parse.contents);
   const Polygon square{{0, 0}, {64, 0}, {64, 32}, {0, 32}};
   EXPECT_EQ(outline.brushes, (std::vector<BrushOutline>{{square, true}, {square, false}}));
-  EXPECT_EQ(outline.entityOrigins, (Polygon{{-8.5, 100}}));
+  EXPECT_EQ(outline.entityOrigins, (Polygon{{-8.5, 100}, {10, 0.5}}));
   EXPECT_EQ(std::vector<double>({outline.minX, outline.minY, outline.maxX, outline.maxY}),
             std::vector<double>({-8.5, 0, 64, 100}));
 

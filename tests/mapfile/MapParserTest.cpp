@@ -1,6 +1,7 @@
 // The .map reader on small texts of each form and on a table of broken ones.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "mapfile/MapParser.h"
@@ -60,6 +61,24 @@ TEST(MapParser, ReadsQuake2SurfaceNumbersAndValveAxes) {
   EXPECT_FALSE(planes[1].surface);
   EXPECT_EQ(planes[2].texture, "{fence") << "a texture name is a whole word, even one opening with a brace";
   EXPECT_EQ(planes[2].surface, (MapSurface{8, 0, 0}));
+}
+
+// Modern editors write Valve 220 axes as the shortest text that reads back exactly: exponents
+// for the tiny values that sines and cosines leave. qbsp compiles them; so are they read, in
+// every form a writer prints and with "." under a locale whose decimal point is ",".
+TEST(MapParser, ReadsNumbersWithExponentsWhateverTheLocale) {
+  const char* comma = std::setlocale(LC_ALL, "de_DE.UTF-8");
+  MapContents map = Parsed(
+      "{\n\"classname\" \"worldspawn\"\n{\n"
+      "( -1.5e+2 0 +64 ) ( 1E2 0 64 ) ( 0 .5 64. ) base [ 6.123233995736766e-17 1 0 -16 ] "
+      "[ 1e-05 0 -1 +0.25 ] -9.999999999999999e-13 1 2\n}\n}\n");
+  if (comma) std::setlocale(LC_ALL, "C");
+  const MapPlane& plane = map.entities.at(0).brushes.at(0).planes.at(0);
+  EXPECT_EQ(plane.points[0], (MapPoint{-150, 0, 64}));
+  EXPECT_EQ(plane.points[1], (MapPoint{100, 0, 64}));
+  EXPECT_EQ(plane.points[2], (MapPoint{0, 0.5, 64}));
+  EXPECT_EQ(plane.axes, (MapTextureAxes{{6.123233995736766e-17, 1, 0, -16}, {1e-05, 0, -1, 0.25}}));
+  EXPECT_EQ(plane.rotation, -9.999999999999999e-13);
 }
 
 TEST(MapParser, TextsWithoutEntitiesHoldNone) {

@@ -202,6 +202,22 @@ class RecordingAssociation : public Association {
   std::string failure;  // returned by both calls; empty for success
 };
 
+// The real store, except that it never removes one section (as a store might whose file is
+// locked or damaged there): RemoveSection of it fails and counts the tries.
+class StubbornStore : public QtSettingsStore {
+ public:
+  explicit StubbornStore(std::string kept) : kept_(std::move(kept)) {}
+  bool RemoveSection(const std::string& section) override {
+    if (section != kept_) return QtSettingsStore::RemoveSection(section);
+    ++refusals;
+    return false;
+  }
+  int refusals = 0;
+
+ private:
+  std::string kept_;
+};
+
 // Everything an App needs, on a temporary home: C: is <home>/dos.
 class Harness {
  public:

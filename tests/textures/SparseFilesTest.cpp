@@ -209,5 +209,43 @@ TEST_F(SparseFilesTest, APakDirectoryIsReadNoFurtherThanTheCatalogueFills) {
   EXPECT_EQ(members, 40001u) << "the first empty entry of the hole stops it";
 }
 
+// A PAK of 2 GiB whose directory claims the whole file, 33 million entries in a hole: every
+// reader reads the first kMostPakEntries and says that the rest was not read.
+TEST_F(SparseFilesTest, APakDirectoryThatClaimsTheWholeFileIsReadUpToTheMostEntries) {
+  std::string bytes = PakBytes({"textures/e1u1/a.wal", "textures/b.wal", "maps/x.bsp"});
+  bytes.replace(8, 4, std::string("\xC0\xFF\xFF\x7F", 4));
+  const std::uint64_t entries = 0x7FFFFFC0 / 64, unreadEntries = entries - kMostPakEntries;
+  const fs::path pak = Sparse("huge.pak", bytes, 12 + 0x7FFFFFC0ull);
+
+  FileBytes file = Open(pak);
+  CountingBytes counted(file);
+  std::uint64_t members = 0, unread = 0;
+  ASSERT_TRUE(ReadPakDirectory(counted, [&](PakMember&&) { return ++members > 0; }, &unread).ok());
+  EXPECT_EQ(members, kMostPakEntries);
+  EXPECT_EQ(unread, unreadEntries);
+  EXPECT_LE(counted.read, 12 + 64 * kMostPakEntries);
+
+  const TextureNotice told = PakEntriesNotRead(pak.string(), unreadEntries);
+  CatalogBuild build = BuildTextureCatalog(drives, "Quake 2", pak.string());
+  ASSERT_TRUE(build.catalog) << build.problem;
+  EXPECT_EQ(build.catalog->Names(), (std::vector<std::string>{"b", "e1u1/a"}));
+  ASSERT_EQ(build.notices.size(), 1u);
+  EXPECT_EQ(build.notices[0].text, told.text);
+  EXPECT_EQ(told.text, "Only the first 65536 entries of " + pak.string() +
+                           " were read, more than any game loads; the 33488895 entries that its directory claims past "
+                           "them were not read.");
+
+  FixedEnvironment env;
+  std::string tempDir = folder.path().string();
+  TextureReading reading{drives, env, "Quake 2", true, tempDir, {}, {}};
+  std::string source = pak.string();
+  RefreshResult listed = ListSourceTextures(reading, source);
+  ASSERT_TRUE(listed.ok()) << listed.reason;
+  EXPECT_EQ(listed.names, (std::vector<std::string>{"e1u1/a", "b"}));
+  ASSERT_EQ(listed.notices.size(), 1u);
+  EXPECT_EQ(listed.notices[0].kind, TextureNotice::EntriesNotRead);
+  EXPECT_EQ(listed.notices[0].text, told.text);
+}
+
 }  // namespace
 }  // namespace yfe::test
