@@ -94,12 +94,12 @@ double WindowChain(App& app, const Bench& b) {
 // The same programs, one after the other, from a shell script, to the engine's start.
 double ShellChain(const Bench& b) {
   const QString script = QString("set -e; cd \"$(dirname \"$1\")\"; qbsp \"$1\"; vis \"${1%.map}.bsp\"; "
-                                 "light \"${1%.map}.bsp\"; mkdir -p \"$2/id1/maps\"; cp \"${1%.map}.bsp\" \"${1%.map}.lit\" "
-                                 "\"$2/id1/maps/\"; quakespasm -basedir \"$2\" +map e1m1 >/dev/null 2>&1 &");
+                                 "light \"${1%.map}.bsp\"; mkdir -p \"$2/id1/maps\"; cp \"${1%.map}.bsp\" \"$2/id1/maps/\"; "
+                                 " quakespasm -basedir \"$2\" +map e1m1 >/dev/null 2>&1 &");
   QFile::remove(b.started);
   const auto start = Clock::now();
   QProcess::execute("/bin/sh", {"-c", script, "sh", b.map, b.game});
-  while (!QFile::exists(b.started)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  while (!QFile::exists(b.started) && Ms(start) < 60000) std::this_thread::sleep_for(std::chrono::microseconds(200));
   return Ms(start);
 }
 
