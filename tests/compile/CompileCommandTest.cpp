@@ -244,7 +244,7 @@ TEST_F(CompileCommandFixture, ASealedMapNamedLeakyOrInAFolderLeaksCompilesAndPla
     EXPECT_EQ(run.status, 0) << tools[0] << run.out << run.err;
     EXPECT_NE(run.out.find("Input file: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("leaky.map\n"), std::string::npos) << "the path is echoed: " << run.out;
-    EXPECT_NE(run.out.find("Done: the game is starting.\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Done: the game is running.\n"), std::string::npos) << run.out;
     EXPECT_EQ(test::FileText(game / "id1/maps/leaky.bsp"), test::FileText(test::CompileTestdata("box.bsp")));
   }
 

@@ -236,6 +236,8 @@ TEST(LaunchPanelView, KeepingTheWindowOpenSaysThatYeltoRunsAndWhyRunIsGrey) {
   EXPECT_TRUE(state->text().isEmpty());
   const QString before = QTime::currentTime().toString("HH:mm");
   run->click();
+  // DOSBox starts in the background; the window's timer hands the result over.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !s.h.main().runStartJob.pending(); }));
   const QString after = QTime::currentTime().toString("HH:mm");
   ASSERT_EQ(s.h.launcher.starts.size(), 1u);
   EXPECT_TRUE(s.window.isVisible());
