@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <QPainter>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -315,6 +316,21 @@ UpDownWidget* MakeSpinButtons(QWidget* parent, SpinButtons& spin, FormLayout& la
   widget->setSubject(box->accessibleName());
   new StepKeys(box, [&spin](int direction) { direction > 0 ? spin.UpClick() : spin.DownClick(); });
   return Bind(widget, spin, layout, kNoMeasure, nullptr);
+}
+
+QPlainTextEdit* MakePreview(QWidget* parent, TextBox& box, FormLayout& layout) {
+  auto* widget = new QPlainTextEdit(parent);
+  widget->setReadOnly(true);
+  widget->setLineWrapMode(QPlainTextEdit::NoWrap);
+  widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  widget->setTabChangesFocus(true);
+  BindWidget(widget, box, layout, kNoMeasure, [widget, &box] {
+    QString text = Q(box, box.text());
+    if (widget->toPlainText() == text) return;
+    QSignalBlocker block(widget);
+    widget->setPlainText(text);
+  });
+  return widget;
 }
 
 }  // namespace yfe::gui

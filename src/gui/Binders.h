@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <vector>
@@ -25,6 +26,8 @@ QCheckBox* MakeCheckBox(QWidget* parent, CheckBox& box, FormLayout& layout);
 // The option buttons of one group, each on the given parent.
 std::vector<QRadioButton*> MakeOptionGroup(QWidget* parent, OptionGroup& group, FormLayout& layout);
 QLineEdit* MakeTextBox(QWidget* parent, TextBox& box, FormLayout& layout);
+// A preview: read-only monospaced text, mirrored from its text box.
+QPlainTextEdit* MakePreview(QWidget* parent, TextBox& box, FormLayout& layout);
 QListWidget* MakeListBox(QWidget* parent, ListBox& list, FormLayout& layout, int measure = kNoMeasure);
 // A drop-down list; `editable` gives it the edit field of a combo box.
 DropDownComboBox* MakeComboBox(QWidget* parent, ListBox& list, FormLayout& layout, bool editable, int measure);

@@ -56,20 +56,6 @@ QLabel* MakeMapLine(QWidget* panel, Label& line, FormLayout& layout) {
   return widget;
 }
 
-// What F9 will do: read-only monospaced text, mirrored from its text box.
-QPlainTextEdit* MakePreview(QWidget* panel, TextBox& box, FormLayout& layout) {
-  auto* widget = new QPlainTextEdit(panel);
-  widget->setReadOnly(true);
-  widget->setLineWrapMode(QPlainTextEdit::NoWrap);
-  widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  widget->setTabChangesFocus(true);
-  BindWidget(widget, box, layout, kNoMeasure, [widget, &box] {
-    const QString text = Q(box, box.text());
-    if (widget->toPlainText() != text) widget->setPlainText(text);
-  });
-  return widget;
-}
-
 // "(missing)" at the end of a program's field while the mark shows; the typed text keeps clear
 // of it, and the field's description says it too.
 void MarkMissing(QLineEdit* field, Label& mark) {

@@ -45,22 +45,6 @@ class MapListKeys : public QObject {
   FrmMain& main_;
 };
 
-// The preview: read-only monospaced text, mirrored from its text box.
-QPlainTextEdit* MakePreview(QWidget* panel, TextBox& box, FormLayout& layout) {
-  auto* widget = new QPlainTextEdit(panel);
-  widget->setReadOnly(true);
-  widget->setLineWrapMode(QPlainTextEdit::NoWrap);
-  widget->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  widget->setTabChangesFocus(true);
-  BindWidget(widget, box, layout, kNoMeasure, [widget, &box] {
-    QString text = Q(box, box.text());
-    if (widget->toPlainText() == text) return;
-    QSignalBlocker block(widget);
-    widget->setPlainText(text);
-  });
-  return widget;
-}
-
 // Greys the recent maps whose file is missing, so they cannot be chosen.
 void GreyMissing(QComboBox* combo, const FrmMain& main) {
   auto* model = qobject_cast<QStandardItemModel*>(combo->model());
