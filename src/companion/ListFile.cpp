@@ -22,20 +22,26 @@ std::FILE* OpenFreshSibling(const std::string& target, std::string& name) {
 
 }  // namespace
 
-bool ReplaceListFile(const char* listFile, const std::string& text) {
-  if (!listFile || !*listFile) return false;
+bool ReplaceFileWith(const char* target, const std::function<bool(std::FILE*)>& write) {
+  if (!target || !*target) return false;
   std::string temp;
-  std::FILE* file = OpenFreshSibling(listFile, temp);
+  std::FILE* file = OpenFreshSibling(target, temp);
   if (!file) return false;
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  bool written = write(file);
   written = std::fclose(file) == 0 && written;
   std::error_code ec;
-  if (written) std::filesystem::rename(temp, listFile, ec);
+  if (written) std::filesystem::rename(temp, target, ec);
   if (!written || ec) {
     std::filesystem::remove(temp, ec);
     return false;
   }
   return true;
+}
+
+bool ReplaceListFile(const char* listFile, const std::string& text) {
+  return ReplaceFileWith(listFile, [&](std::FILE* file) {
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  });
 }
 
 }  // namespace yfe::companion

@@ -1,4 +1,4 @@
-/* The companion library yelto_fe: texture names of WAD2 and PAK files, behind a C ABI.
+/* The companion library yelto_fe: texture names of WAD2 and PAK files, and WAD2 files written, behind a C ABI.
  *
  * The file readers take NUL-terminated 8-bit paths: the source file and the list file. On success
  * the list file is replaced, atomically, by the names found, one per line, each line ended by
@@ -30,7 +30,10 @@ enum {
   YFE_ERR_DIRECTORY_SIZE = -6,    /* the entry count or directory size does not fit the file */
   YFE_ERR_ENTRY_OUTSIDE = -7,     /* an entry's data lies outside the file */
   YFE_ERR_NAME = -8,              /* a name holds a line break, which no list line can carry */
-  YFE_ERR_WRITE = -9              /* the list file cannot be written */
+  YFE_ERR_WRITE = -9,             /* the list file (or the WAD) cannot be written */
+  YFE_ERR_TEXTURE_NAME = -10,     /* a texture name is empty, longer than 15 bytes or holds a line break */
+  YFE_ERR_TEXTURE_SIZE = -11,     /* a texture side is zero, not a multiple of 16 or beyond YFE_LARGEST_TEXTURE_SIDE */
+  YFE_ERR_WAD_TOO_LARGE = -12     /* more than YFE_MOST_WAD_TEXTURES textures, or a WAD beyond 2 GiB */
 };
 
 /* Every lump name of a WAD2 file, in directory order: the first 32,767 at most (as many as the
@@ -58,6 +61,31 @@ YFE_API int32_t ReadPakTextureNames(const char* pak, char** names, size_t* lengt
 YFE_API int32_t ReadWadTexturesInMemory(const void* wad, size_t size, char** names, size_t* length);
 YFE_API int32_t ReadPakTexturesInMemory(const void* pak, size_t size, char** names, size_t* length);
 YFE_API void FreeTextureNames(char* names);
+
+/* Writing a WAD2 file of mip textures. Each texture is a name (NUL-terminated, 1 to 15 bytes,
+ * no line break), its size (each side a multiple of 16, from 16 to YFE_LARGEST_TEXTURE_SIDE) and
+ * the palette indices of its four mip levels: level i holds (width >> i) * (height >> i) bytes,
+ * row by row. */
+typedef struct YfeWadTexture {
+  const char* name;
+  uint32_t width, height;
+  const unsigned char* levels[4];
+} YfeWadTexture;
+
+/* The largest side the project's readers decode, and the most textures their lists hold. */
+enum { YFE_LARGEST_TEXTURE_SIDE = 16384, YFE_MOST_WAD_TEXTURES = 32767 };
+
+/* Writes the `count` textures, in order, as the WAD2 file `wad`: the header ("WAD2", the lump
+ * count, the directory's offset), each texture as a lump of type 0x44 (a miptex: its name in 16
+ * bytes, width, height, the four levels' offsets, then the four levels), then the directory of
+ * 32-byte entries (offset, size on disk, size, type 0x44, compression 0, two zero bytes, the name
+ * NUL-padded to 16 bytes). The file is written whole to a new file beside `wad` and renamed over
+ * it: on any failure `wad` stays as it was and nothing else remains. Everything is checked before
+ * anything is written. The result is `count`, or a negative code: YFE_ERR_ARGUMENT for a null
+ * or empty path, a null array with a count, a null name or level; YFE_ERR_TEXTURE_NAME,
+ * YFE_ERR_TEXTURE_SIZE, YFE_ERR_WAD_TOO_LARGE, YFE_ERR_WRITE. No texture names the same as
+ * another is checked: the caller makes names unique. */
+YFE_API int32_t WriteWadTextures(const YfeWadTexture* textures, size_t count, const char* wad);
 
 #ifdef __cplusplus
 }
