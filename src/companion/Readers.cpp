@@ -1,5 +1,5 @@
-// The exported readers. WAD2: a 12-byte header ("WAD2", lump count, directory offset) and a
-// directory of 32-byte entries (offset, size on disk, size, type, compression, two pad bytes,
+// The exported readers; a Quake map's (BSP) names are collected in BspNames.h. WAD2: a 12-byte
+// header ("WAD2", lump count, directory offset) and a directory of 32-byte entries (offset, size on disk, size, type, compression, two pad bytes,
 // a 16-byte name). PAK: a 12-byte header ("PACK", directory offset, directory length) and a
 // directory of 64-byte entries (a 56-byte path, offset, length). Every count and offset is
 // checked against the file's real size before anything is allocated for it, and the directory
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BspNames.h"
 #include "ListFile.h"
 #include "SourceFile.h"
 #include "yelto_fe.h"
@@ -121,19 +122,28 @@ int32_t CollectNames(const Layout& layout, Source& source, std::string& text) {
   return static_cast<int32_t>(count);
 }
 
+// The readers of each kind of source, for the files and the images in memory alike.
+const auto kWadNames = [](auto& source, std::string& text) { return CollectNames(kWad, source, text); };
+const auto kPakNames = [](auto& source, std::string& text) { return CollectNames(kPak, source, text); };
+const auto kBspNames = [](auto& source, std::string& text) {
+  return CollectBspNames(source, text, kListCapacity, kSlice);
+};
+
 // The names of the file `source` into `text`: the count or a negative code.
-int32_t ReadNames(const Layout& layout, const char* source, std::string& text) {
+template <class Collect>
+int32_t ReadNames(Collect collect, const char* source, std::string& text) {
   if (!source || !*source) return YFE_ERR_ARGUMENT;
   SourceFile file(source);
   if (!file.ok()) return YFE_ERR_READ;
   FileSource bytes(file);
-  return CollectNames(layout, bytes, text);
+  return collect(bytes, text);
 }
 
-int32_t ToListFile(const Layout& layout, const char* source, const char* listFile) {
+template <class Collect>
+int32_t ToListFile(Collect collect, const char* source, const char* listFile) {
   if (!listFile || !*listFile) return YFE_ERR_ARGUMENT;
   std::string text;
-  int32_t count = ReadNames(layout, source, text);
+  int32_t count = ReadNames(collect, source, text);
   if (count < 0) return count;
   if (!ReplaceListFile(listFile, text)) return YFE_ERR_WRITE;
   return count;
@@ -151,22 +161,24 @@ int32_t HandOver(int32_t count, const std::string& text, char** names, size_t* l
 }
 
 // The names of the file `source`, handed over in memory.
-int32_t ToMemory(const Layout& layout, const char* source, char** names, size_t* length) {
+template <class Collect>
+int32_t ToMemory(Collect collect, const char* source, char** names, size_t* length) {
   if (!names || !length) return YFE_ERR_ARGUMENT;
   *names = nullptr;
   *length = 0;
   std::string text;
-  return HandOver(ReadNames(layout, source, text), text, names, length);
+  return HandOver(ReadNames(collect, source, text), text, names, length);
 }
 
 // The names of a file image in memory, handed over in memory.
-int32_t ReadNamesInMemory(const Layout& layout, const void* data, size_t size, char** names, size_t* length) {
+template <class Collect>
+int32_t ReadNamesInMemory(Collect collect, const void* data, size_t size, char** names, size_t* length) {
   if (!data || !names || !length) return YFE_ERR_ARGUMENT;
   *names = nullptr;
   *length = 0;
   MemorySource bytes(static_cast<const unsigned char*>(data), size);
   std::string text;
-  return HandOver(CollectNames(layout, bytes, text), text, names, length);
+  return HandOver(collect(bytes, text), text, names, length);
 }
 
 }  // namespace
@@ -174,27 +186,39 @@ int32_t ReadNamesInMemory(const Layout& layout, const void* data, size_t size, c
 }  // namespace yfe::companion
 
 extern "C" YFE_API int32_t ReadWadTextures(const char* wad, const char* listFile) {
-  return yfe::companion::ToListFile(yfe::companion::kWad, wad, listFile);
-}
-
-extern "C" YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile) {
-  return yfe::companion::ToListFile(yfe::companion::kPak, pak, listFile);
-}
-
-extern "C" YFE_API int32_t ReadWadTexturesInMemory(const void* wad, size_t size, char** names, size_t* length) {
-  return yfe::companion::ReadNamesInMemory(yfe::companion::kWad, wad, size, names, length);
-}
-
-extern "C" YFE_API int32_t ReadPakTexturesInMemory(const void* pak, size_t size, char** names, size_t* length) {
-  return yfe::companion::ReadNamesInMemory(yfe::companion::kPak, pak, size, names, length);
+  return yfe::companion::ToListFile(yfe::companion::kWadNames, wad, listFile);
 }
 
 extern "C" YFE_API int32_t ReadWadTextureNames(const char* wad, char** names, size_t* length) {
-  return yfe::companion::ToMemory(yfe::companion::kWad, wad, names, length);
+  return yfe::companion::ToMemory(yfe::companion::kWadNames, wad, names, length);
+}
+
+extern "C" YFE_API int32_t ReadWadTexturesInMemory(const void* wad, size_t size, char** names, size_t* length) {
+  return yfe::companion::ReadNamesInMemory(yfe::companion::kWadNames, wad, size, names, length);
+}
+
+extern "C" YFE_API int32_t ReadPakTextures(const char* pak, const char* listFile) {
+  return yfe::companion::ToListFile(yfe::companion::kPakNames, pak, listFile);
 }
 
 extern "C" YFE_API int32_t ReadPakTextureNames(const char* pak, char** names, size_t* length) {
-  return yfe::companion::ToMemory(yfe::companion::kPak, pak, names, length);
+  return yfe::companion::ToMemory(yfe::companion::kPakNames, pak, names, length);
+}
+
+extern "C" YFE_API int32_t ReadPakTexturesInMemory(const void* pak, size_t size, char** names, size_t* length) {
+  return yfe::companion::ReadNamesInMemory(yfe::companion::kPakNames, pak, size, names, length);
+}
+
+extern "C" YFE_API int32_t ReadBspTextures(const char* bsp, const char* listFile) {
+  return yfe::companion::ToListFile(yfe::companion::kBspNames, bsp, listFile);
+}
+
+extern "C" YFE_API int32_t ReadBspTextureNames(const char* bsp, char** names, size_t* length) {
+  return yfe::companion::ToMemory(yfe::companion::kBspNames, bsp, names, length);
+}
+
+extern "C" YFE_API int32_t ReadBspTexturesInMemory(const void* bsp, size_t size, char** names, size_t* length) {
+  return yfe::companion::ReadNamesInMemory(yfe::companion::kBspNames, bsp, size, names, length);
 }
 
 extern "C" YFE_API void FreeTextureNames(char* names) { std::free(names); }

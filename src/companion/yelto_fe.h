@@ -1,4 +1,5 @@
-/* The companion library yelto_fe: texture names of WAD2 and PAK files, and WAD2 files written, behind a C ABI.
+/* The companion library yelto_fe: texture names of WAD2, PAK and Quake map (BSP) files, and WAD2
+ * files written, behind a C ABI.
  *
  * The file readers take NUL-terminated 8-bit paths: the source file and the list file. On success
  * the list file is replaced, atomically, by the names found, one per line, each line ended by
@@ -25,9 +26,9 @@ enum {
   YFE_ERR_ARGUMENT = -1,          /* a path is missing or empty */
   YFE_ERR_READ = -2,              /* the source cannot be opened or read */
   YFE_ERR_TOO_SHORT = -3,         /* the file is shorter than its header */
-  YFE_ERR_MAGIC = -4,             /* not "WAD2" or "PACK" */
-  YFE_ERR_DIRECTORY_OUTSIDE = -5, /* the directory starts outside the file */
-  YFE_ERR_DIRECTORY_SIZE = -6,    /* the entry count or directory size does not fit the file */
+  YFE_ERR_MAGIC = -4,             /* not "WAD2" or "PACK", or not a Quake map (BSP version 29, "BSP2", "2PSB") */
+  YFE_ERR_DIRECTORY_OUTSIDE = -5, /* the directory (a map's texture lump) starts outside the file */
+  YFE_ERR_DIRECTORY_SIZE = -6,    /* the entry count or directory size does not fit the file (or the lump) */
   YFE_ERR_ENTRY_OUTSIDE = -7,     /* an entry's data lies outside the file */
   YFE_ERR_NAME = -8,              /* a name holds a line break, which no list line can carry */
   YFE_ERR_WRITE = -9,             /* the list file (or the WAD) cannot be written */
@@ -61,6 +62,15 @@ YFE_API int32_t ReadPakTextureNames(const char* pak, char** names, size_t* lengt
 YFE_API int32_t ReadWadTexturesInMemory(const void* wad, size_t size, char** names, size_t* length);
 YFE_API int32_t ReadPakTexturesInMemory(const void* pak, size_t size, char** names, size_t* length);
 YFE_API void FreeTextureNames(char* names);
+
+/* Quake maps (BSP version 29, "BSP2" or "2PSB"): the names of the textures in the map's texture
+ * lump (lump 2), in the lump's order: the first 32,767 entries at most. An entry of offset -1 is a
+ * texture the map uses but does not carry; it has no name in the file and is passed over, as is
+ * an empty name. YFE_ERR_ENTRY_OUTSIDE: an entry's 40-byte header lies outside the lump. The
+ * pixels are not read. Same contracts as the WAD2 readers above. */
+YFE_API int32_t ReadBspTextures(const char* bsp, const char* listFile);
+YFE_API int32_t ReadBspTextureNames(const char* bsp, char** names, size_t* length);
+YFE_API int32_t ReadBspTexturesInMemory(const void* bsp, size_t size, char** names, size_t* length);
 
 /* Writing a WAD2 file of mip textures. Each texture is a name (NUL-terminated, 1 to 15 bytes,
  * no line break), its size (each side a multiple of 16, from 16 to YFE_LARGEST_TEXTURE_SIDE) and

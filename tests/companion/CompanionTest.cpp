@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BspFixtures.h"
 #include "support/TestSupport.h"
 #include "yelto_fe.h"
 
@@ -121,6 +122,30 @@ TEST_F(CompanionTest, TheReadersInMemoryGiveWhatTheFileReadersWrite) {
   }
 }
 
+// Quake maps: the real box.bsp, and the malformed maps that the texture floor's reader refuses
+// too, through the file, the names in memory and the image in memory alike.
+TEST_F(CompanionTest, QuakeMapsListTheirTextureNamesAndMalformedMapsFailWithTheirCode) {
+  EXPECT_EQ(Read(ReadBspTextures, kTestData / "compile/box.bsp"), 2);
+  EXPECT_EQ(ListText(), "floor1\nbrick1\n");
+  EXPECT_EQ(Read(ReadBspTextures, kTestData / "compile/q2box.bsp"), YFE_ERR_MAGIC);
+  EXPECT_EQ(Read(ReadWadTextures, kTestData / "compile/box.bsp"), YFE_ERR_MAGIC);
+
+  std::vector<MalformedMap> maps = MalformedMaps();
+  maps.push_back({"a map without textures", WithField(MapWith({}), kLumpLengthField, 0), false, false, 0});
+  for (const MalformedMap& c : maps) {
+    SCOPED_TRACE(c.what);
+    folder.Write("list.tmp", "previous\n");
+    const fs::path file = folder.Write("map.bsp", c.bytes);
+    EXPECT_EQ(Read(ReadBspTextures, file), c.code);
+    if (c.code < 0) EXPECT_EQ(ListText(), "previous\n");
+    char* names = nullptr;
+    size_t length = 0;
+    EXPECT_EQ(ReadBspTexturesInMemory(c.bytes.data(), c.bytes.size(), &names, &length), c.code);
+    if (c.code >= 0) EXPECT_EQ(std::string(names, length), ListText());
+    FreeTextureNames(names);
+  }
+}
+
 TEST_F(CompanionTest, RealPakFileListsEveryMemberPath) {
   EXPECT_EQ(Read(ReadPakTextures, kTestData / "pak/quakespasm.pak"), 8);
   EXPECT_EQ(ListText(),
@@ -202,9 +227,11 @@ TEST_F(CompanionTest, APakWhoseDirectoryClaimsTheWholeFileListsOnlyTheMostEntrie
 TEST_F(CompanionTest, TheInMemoryEntryGivesTheListFilesTextAndCodes) {
   using MemoryReader = int32_t (*)(const char*, char**, size_t*);
   const std::pair<Reader, MemoryReader> kinds[] = {{ReadWadTextures, ReadWadTextureNames},
-                                                   {ReadPakTextures, ReadPakTextureNames}};
+                                                   {ReadPakTextures, ReadPakTextureNames},
+                                                   {ReadBspTextures, ReadBspTextureNames}};
   std::vector<fs::path> sources = {kTestData / "pak/quakespasm.pak", kTestData / "wad/hlwad.wad", folder.path(),
-                                   folder.path() / "missing.wad"};
+                                   folder.path() / "missing.wad", kTestData / "compile/box.bsp",
+                                   kTestData / "compile/q2box.bsp"};
   for (const auto& entry : fs::directory_iterator(kTestData / "wad")) sources.push_back(entry.path());
   for (const auto& entry : fs::directory_iterator(kFixtures)) sources.push_back(entry.path());
   for (const auto& source : sources) {
