@@ -4,9 +4,14 @@
 // ratio's target is 1.2 at most); the engine's start is the moment it has made its mark file; and the window's answer while a step prints 100,000 lines: the longest wait of
 // a timer that asks every 5 ms (target: no wait over 50 ms); and the Output view on a replay of a real qbsp's coloured output
 // scaled up to 5,000 lines and 100,000 progress redraws: the lines shown against the real lines,
-// and the longest wait against the same lines printed plain and against the idle window.
-// Offscreen, on a temporary home.
+// and the longest wait against the same lines printed plain and against the idle window; and a
+// step that prints 135 MB of qbsp's lines: the window's time to the compile's end against the
+// same chain printing its usual output and against the bytes through a pipe, with the longest
+// wait of the window (and, given bench_clipboard_probe and an X display, of the probe).
+// Offscreen unless QT_QPA_PLATFORM says otherwise, on a temporary home.
+//   bench_compile [RUNS [PROBE]]
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -195,12 +200,80 @@ double IdleLongestWait() {
   return longest;
 }
 
+// A compile (F7) from its click to its end, with the longest wait of a 5 ms timer and, given
+// `probe`, the clipboard probe's summary.
+struct FloodFigures {
+  double ms = 0, longest = 0;
+  std::string probe;
+};
+
+FloodFigures CompileWatched(App& app, const char* probePath) {
+  QProcess probe;
+  if (probePath) {
+    probe.start(probePath, {});
+    const auto asked = Clock::now();  // the probe's first question needs the window's answer
+    while (!probe.canReadLine() && probe.state() != QProcess::NotRunning && Ms(asked) < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!probe.readLine().startsWith("ready")) std::fprintf(stderr, "the probe got no answer\n");
+  }
+  FloodFigures figures;
+  QElapsedTimer since;
+  QTimer ticker;
+  ticker.setInterval(5);
+  QObject::connect(&ticker, &QTimer::timeout, [&] { figures.longest = std::max(figures.longest, double(since.restart())); });
+  since.start();
+  ticker.start();
+  const auto start = Clock::now();
+  app.frmMain.cmdCompile.Click();
+  while (app.frmMain.CompileRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  figures.ms = Ms(start);
+  if (!app.frmMain.compileOutput.failing().empty())
+    std::fprintf(stderr, "failed: %s\n", app.frmMain.compileOutput.failing().c_str());
+  QTest::qWait(500);
+  if (probePath) {
+    probe.terminate();
+    probe.waitForFinished(5000);
+    figures.probe = probe.readAllStandardOutput().trimmed().split('\n').back().toStdString();
+  }
+  return figures;
+}
+
+// A file of qbsp's recorded lines repeated to `bytes`.
+QString FloodFile(const QString& folder, std::size_t bytes) {
+  std::ifstream in(YFE_TESTDATA "/compile/output/qbsp-alpha8-sealed.txt", std::ios::binary);
+  const std::string recorded{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const QString path = folder + "/flood.txt";
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  for (std::size_t written = 0; written < bytes; written += recorded.size()) out << recorded;
+  return path;
+}
+
+// qbsp replays its recorded output, or prints the file that FLOOD names; either writes box.bsp.
+void Flood(App& app, const QString& folder, const QString& bin, const char* probePath) {
+  const QString file = FloodFile(folder, std::size_t(135) << 20);
+  WriteTool(bin + "/qbsp", "if [ \"$FLOOD\" ]; then cat \"$FLOOD\"; cat '" YFE_TESTDATA "/compile/box.bsp' > "
+                           "\"${1%.map}.bsp\"; exit 0; fi\nexec \"$0-replay\" \"$@\"\n");
+  const FloodFigures usual = CompileWatched(app, nullptr);
+  setenv("FLOOD", file.toLocal8Bit().constData(), 1);
+  const FloodFigures flood = CompileWatched(app, probePath);
+  unsetenv("FLOOD");
+  const auto start = Clock::now();
+  QProcess::execute("/bin/sh", {"-c", "cat \"$1\" | cat > /dev/null", "sh", file});
+  const double pipe = Ms(start);
+  std::printf("a step printing 135 MB: the window's compile %.0f ms (its usual output %.0f ms; the bytes through a pipe"
+              " %.0f ms; ratio of the extra time to the pipe %.2f); longest wait of the window %.1f ms%s%s\n",
+              flood.ms, usual.ms, pipe, (flood.ms - usual.ms) / pipe, flood.longest,
+              flood.probe.empty() ? "" : "; clipboard probe: ", flood.probe.c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+  const char* probe = argc > 2 ? argv[2] : nullptr;
   Bench b;
   QtSettingsStore store;
   DosDriveView drives({{'C', b.dir.path().toStdString()}});
@@ -245,5 +318,8 @@ int main(int argc, char** argv) {
               " window %.1f ms\n",
               lines, static_cast<long>(std::count(scaled.begin(), scaled.end(), '\r')), scaled.size() / 1e6,
               replayed.shown, lines, replayed.longest, plain.longest, plain.shown, idle);
+  std::fflush(stdout);
+  if (probe) QGuiApplication::clipboard()->setText("probe");
+  Flood(app, b.dir.path(), b.bin, probe);
   return 0;
 }

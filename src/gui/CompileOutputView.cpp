@@ -1,5 +1,6 @@
 #include "gui/CompileOutputView.h"
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -10,10 +11,12 @@ namespace yfe::gui {
 
 namespace {
 
-// Output gathered this long is drawn together, a slice of this many bytes at a time with the
-// window's events between the slices, so that a step printing fast never keeps the window from
-// answering.
+// Output gathered this long is drawn together, a slice of this many bytes at a time for at most
+// kDrawMilliseconds; what is left waits for the next round, so that a step printing faster than
+// the view draws never keeps the window from answering, and the output keeps being read while
+// the lines that the view would drop at once pile up and go undrawn.
 constexpr int kFlushMilliseconds = 40;
+constexpr int kDrawMilliseconds = 10;
 constexpr std::size_t kSliceBytes = 16 * 1024;
 
 QTextCharFormat MarkFormat(OutputLog::Mark mark) {
@@ -85,7 +88,7 @@ void CompileOutputView::DropUnseen() {
   clearAll_ = true;
 }
 
-// Draws a slice of the pending lines; the rest follows once the window's events have run.
+// Draws the pending lines for a while; the rest follows once the window's events have run.
 void CompileOutputView::Flush() {
   QScrollBar* bar = verticalScrollBar();
   const bool atEnd = bar->value() == bar->maximum();
@@ -97,6 +100,15 @@ void CompileOutputView::Flush() {
     cursor.removeSelectedText();
   }
   clearAll_ = redrawLast_ = false;
+  QElapsedTimer drawing;
+  drawing.start();
+  do DrawSlice(cursor);
+  while (!pending_.empty() && !drawing.hasExpired(kDrawMilliseconds));
+  if (atEnd) bar->setValue(bar->maximum());
+  if (!pending_.empty()) flush_.start(kFlushMilliseconds);
+}
+
+void CompileOutputView::DrawSlice(QTextCursor& cursor) {
   std::string plain;  // unmarked lines drawn together
   std::size_t drawn = 0;
   while (!pending_.empty() && drawn < kSliceBytes) {
@@ -112,8 +124,6 @@ void CompileOutputView::Flush() {
     Draw(cursor, line.text, line.mark);
   }
   Draw(cursor, plain, Mark::None);
-  if (atEnd) bar->setValue(bar->maximum());
-  if (!pending_.empty()) flush_.start(0);
 }
 
 // A marked piece ends its line: the whole line is marked, from the line's start.

@@ -34,6 +34,7 @@ class CompileOutputView : public QPlainTextEdit {
   void Redraw();
   void DropUnseen();
   void Flush();
+  void DrawSlice(QTextCursor& cursor);
   void Draw(QTextCursor& cursor, const std::string& text, Mark mark);
 
   OutputLog& log_;

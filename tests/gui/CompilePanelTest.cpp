@@ -18,6 +18,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/CompilePanel.h"
+#include "gui/CompileOutputView.h"
 #include "gui/MainWindow.h"
 #include "platform/QtStepProcesses.h"
 #include "settings/CompileStore.h"
@@ -40,6 +41,7 @@ name=$(basename "$0")
 case "$name" in
   qbsp)
     if [ "$STANDIN_MODE" = leak ]; then echo "**** leaked ****"; : > "${1%.map}.pts"; exit 0; fi
+    if [ "$STANDIN_MODE" = flood ]; then seq 100000; fi
     cat "$STANDIN_BSP" > "${1%.map}.bsp";;
   quakespasm) sleep 5;;  # an engine that plays: it outlives the watch
   vis) printf '0..1..2..'; while [ ! -e "$STANDIN_GO" ]; do sleep 0.05; done; echo '3';;
@@ -217,6 +219,20 @@ TEST(CompilePanelView, APanelFirstShownAfterTheCompileShowsItsOutputAsOneShownTh
         .toStdString();
   };
   EXPECT_EQ(lines(later), lines(built));
+}
+
+TEST(CompilePanelView, AStepPrintingMoreLinesThanTheViewKeepsShowsTheLastOnesInOrder) {
+  CompileShown s("flood");
+  s.h.home.Write("go", "");  // vis runs through
+  QTest::keyClick(Find(&s.window, "MapList"), Qt::Key_F7);
+  ASSERT_TRUE(RunUntil([&] { return !s.h.main().CompileRunning(); }));
+  auto* output = Find<QPlainTextEdit>(&s.window, "txtCompileOutput");
+  ASSERT_TRUE(RunUntil([&] { return output->toPlainText().contains("\n100000\n"); }));
+  const QStringList lines = output->toPlainText().split('\n');
+  EXPECT_LE(lines.size(), gui::CompileOutputView::kLines + 1);
+  const auto last = lines.indexOf("100000");
+  for (int back = 1; back < 15000; ++back)
+    ASSERT_EQ(lines[last - back], QString::number(100000 - back)) << "lines dropped or doubled " << back << " before the last";
 }
 
 TEST(CompilePanelView, StopEndsTheRunningStepAndClosingWhileItRunsAsks) {
