@@ -1,7 +1,7 @@
 // yelto_fe: the command line. Its options are read before anything else, and --help, --version,
 // the texture lister and the map check run here on the core alone, without loading any Qt
 // library; the window lives in libyelto_fe_window.so, loaded only when it is wanted, and so does
-// --compile, which runs Qt's processes without a display.
+// --compile, which runs Qt's processes without a display, and the PNG reader of --make-wad.
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/MakeWadCommand.h"
 #include "app/MapChecker.h"
 #include "app/Options.h"
 #include "app/ProcessEnvironment.h"
 #include "app/TextureLister.h"
 #include "settings/StoreFile.h"
+#include "textures/PictureFiles.h"
 #include "window/CompileMain.h"
+#include "window/PictureReaderEntry.h"
 #include "window/WindowMain.h"
 
 namespace {
@@ -59,6 +62,24 @@ int RunCompile(const std::string& map, bool play, const char* programName) {
   return compileMain(programName, map.c_str(), play ? 1 : 0);
 }
 
+// Reads PNG pictures through the window library's reader on Qt, loaded at the first PNG: a WAD
+// made of maps, WADs, TGA and PCX pictures loads no Qt library.
+class PngThroughWindowLibrary : public yfe::PictureReader {
+ public:
+  yfe::Outcome Read(const std::filesystem::path& file, std::uint32_t largestSide, yfe::Picture& picture) const override {
+    if (!loaded_) {
+      loaded_ = true;
+      if (auto entry = LoadEntry<YfePictureReader>(YFE_PICTURE_READER)) reader_ = entry();
+    }
+    if (!reader_) return yfe::Outcome::Failure("", "PNG pictures cannot be read: the window library is missing");
+    return reader_->Read(file, largestSide, picture);
+  }
+
+ private:
+  mutable bool loaded_ = false;
+  mutable const yfe::PictureReader* reader_ = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +104,10 @@ int main(int argc, char** argv) {
       yfe::ProcessEnvironment env;
       yfe::StoreFileReader store(yfe::StoreFilePath(env.ConfigHome(), env.HomeDirectory()));
       return yfe::CheckMaps(options.listArguments, store, env, std::cout, std::cerr);
+    }
+    case yfe::Options::MakeWad: {  // no display needed
+      PngThroughWindowLibrary png;
+      return yfe::MakeWadCommand(options.listArguments, &png, std::cout, std::cerr);
     }
     case yfe::Options::Compile:  // no display needed
       return RunCompile(options.maps.front(), options.play, argc > 0 ? argv[0] : "yelto_fe");

@@ -2,6 +2,7 @@
 
 #include "app/MapChecker.h"
 #include "app/CompileCommand.h"
+#include "app/MakeWadCommand.h"
 #include "app/TextureLister.h"
 
 #ifndef YFE_VERSION
@@ -56,13 +57,18 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     return options;
   }
   if (!arguments.empty() && arguments[0] == kCompileOption) return CompileOptions(arguments, end);
+  if (!arguments.empty() && arguments[0] == kMakeWadOption) {
+    options.kind = Options::MakeWad;
+    options.listArguments = arguments;
+    return options;
+  }
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (i == end) continue;
     if (i < end && IsOption(arguments[i])) {
       Options wrong;
       wrong.kind = Options::Wrong;
       wrong.error = arguments[i] == kListTexturesOption || arguments[i] == kCheckMapOption ||
-                            arguments[i] == kCompileOption
+                            arguments[i] == kCompileOption || arguments[i] == kMakeWadOption
                         ? arguments[i] + " must come first"
                         : "unknown option " + arguments[i];
       return wrong;
@@ -77,6 +83,7 @@ std::string UsageText() {
          "       yelto_fe --list-textures [--game \"Quake\"|\"Quake 2\"] [--] SOURCE\n"
          "       yelto_fe --check-map [--] MAP...\n"
          "       yelto_fe --compile [--play] [--] MAP\n"
+         "       yelto_fe --make-wad [--palette FILE] [--] OUT.WAD SOURCE...\n"
          "       yelto_fe --help | --version\n"
          "\n"
          "Without a map, opens the window that edits Yelto's settings. With maps, starts Yelto in\n"
@@ -92,6 +99,12 @@ std::string UsageText() {
          "                          copy the .bsp into the game folder; prints the output and exits\n"
          "                          with the failing step's status; needs no display\n"
          "  --play                  with --compile: then start the engine on the map\n"
+         "  --make-wad OUT.WAD SOURCE...\n"
+         "                          write a Quake WAD2 of the textures of the sources: game folders\n"
+         "                          (Quake or its id1), .bsp, .pak, .wad files, folders of PNG, TGA\n"
+         "                          and PCX pictures; prints what came from where; needs no display\n"
+         "  --palette FILE          with --make-wad: the palette.lmp for pictures when no game folder\n"
+         "                          among the sources has gfx/palette.lmp\n"
          "  --                      ends the options: what follows is a path even if it starts with -\n"
          "  -h, --help              print this help and exit\n"
          "  --version               print the version and exit\n";

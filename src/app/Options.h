@@ -14,17 +14,18 @@ struct Options {
     ListTextures,  // the lister, with `listArguments`
     CheckMap,      // the map check, with `listArguments`
     Compile,       // compile `maps[0]` without a window, and play it when `play`
+    MakeWad,       // make a WAD, with `listArguments`
     Wrong          // print `error` and the usage to standard error, exit 2
   } kind = Window;
   std::vector<std::string> maps;
-  std::vector<std::string> listArguments;  // starting with "--list-textures" or "--check-map"
+  std::vector<std::string> listArguments;  // starting with "--list-textures", "--check-map" or "--make-wad"
   std::string error;
   bool play = false;
 };
 
 // `arguments` without the program's own name. "--" ends the options: everything after it is a
 // path, whatever its first character. Before it, --help and --version win wherever they stand,
-// "--list-textures", "--check-map" and "--compile" must come first, and any other word that starts
+// "--list-textures", "--check-map", "--compile" and "--make-wad" must come first, and any other word that starts
 // with "-" (but "-" alone) is an unknown option: no option is ever taken as a map path.
 // "--compile" takes one map and, anywhere before "--", "--play".
 Options ParseOptions(const std::vector<std::string>& arguments);

@@ -441,6 +441,7 @@ Outcome Maker::Write() {
 }
 
 WadMakingReport Maker::Run() {
+  report_.output = request_.output.string();
   for (const fs::path& source : request_.sources) Plan(source);
   if (!request_.chosen.empty()) {
     report_.sources.push_back({kChosenSource, 0});

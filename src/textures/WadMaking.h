@@ -42,6 +42,7 @@ struct WadMakingRequest {
 using WadProgress = std::function<bool(std::size_t done, std::size_t total, const std::string& what)>;
 
 struct WadMakingReport {
+  std::string output;  // the WAD, as the request names it
   // Failure: nothing was written (or cancelled), and why; the output is as it was.
   Outcome outcome;
   bool cancelled = false;

@@ -23,7 +23,7 @@ void ListSome(std::string& text, const std::string& title, const std::vector<Ite
 std::string WadMakingReport::Text() const {
   std::string text;
   if (ok()) text = "Wrote " + std::to_string(written) + (written == 1 ? " texture to " : " textures to ") +
-                   outcome.what() + ".\n";
+                   output + ".\n";
   else text = "No WAD was written: " + outcome.Describe() + "\n";
   // The counts even when nothing was written: they say what was found.
   for (const FromSource& from : sources)

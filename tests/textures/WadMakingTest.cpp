@@ -232,6 +232,29 @@ TEST_F(WadMaking, HugeSizesAndBrokenSourcesAreSkippedWithTheirReasons) {
   }
 }
 
+TEST_F(WadMaking, TexturesChosenInTheBrowserAreTakenFromWhereTheirEntriesLie) {
+  FileBytes file(kBoxBsp, "box.bsp");
+  ASSERT_TRUE(file.Open());
+  BspDirectory directory;
+  ASSERT_TRUE(ReadBspDirectory(file, directory));
+  const BspTexture& brick = directory.textures.at(1);
+  WadMakingRequest request;
+  request.output = out;
+  request.chosen = {{kBoxBsp, brick.offset, brick.length, TextureFormat::QuakeMip, "brick1"},
+                    {kTestData / "wal/textures/e1u1/test.wal", 0, 100, TextureFormat::Wal, "e1u1\\test"},
+                    {kBoxBsp, 1u << 30, 380, TextureFormat::QuakeMip, "outside"}};
+  WadMakingReport report = MakeWad(request);
+  ASSERT_TRUE(report.ok()) << report.Text();
+  std::vector<Read> textures = ReadWad(out);
+  ASSERT_EQ(Names(textures), (std::vector<std::string>{"brick1"}));
+  EXPECT_EQ(textures[0].bytes, FileText(kBoxBsp).substr(brick.offset, brick.length));
+  ASSERT_EQ(report.sources.size(), 1u);
+  EXPECT_EQ(report.sources[0].textures, 1u);
+  ASSERT_EQ(report.skipped.size(), 2u) << report.Text();
+  EXPECT_NE(report.skipped[0].why.find("Quake 2"), std::string::npos);
+  EXPECT_NE(report.skipped[1].why.find("outside the file"), std::string::npos) << report.skipped[1].why;
+}
+
 TEST_F(WadMaking, ACancelledOrFailedMakingLeavesNothingBehind) {
   folder.Write("out.wad", "old");
   std::vector<std::size_t> steps;
