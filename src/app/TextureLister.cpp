@@ -51,14 +51,15 @@ bool ParseCommand(const std::vector<std::string>& arguments, Command& command) {
   return haveSource && !command.source.empty();
 }
 
-// A WAD or PAK source is a regular file (a link to one too); any other source is a folder of
+// A WAD, PAK or BSP source is a regular file (a link to one too); any other source is a folder of
 // .WAL files. A FIFO, a device or a folder named like an archive lists nothing and is refused
 // before anything opens it.
 bool IsListableSource(const std::filesystem::path& host, const std::string& source) {
   std::error_code error;
   const auto type = std::filesystem::status(host, error).type();
   if (type == std::filesystem::file_type::regular) return true;
-  const bool archive = EndsWithNoCase(source, ".wad") || EndsWithNoCase(source, ".pak");
+  const bool archive =
+      EndsWithNoCase(source, ".wad") || EndsWithNoCase(source, ".pak") || EndsWithNoCase(source, ".bsp");
   return !archive && type == std::filesystem::file_type::directory;
 }
 
@@ -72,7 +73,8 @@ int ListTextures(const std::vector<std::string>& arguments, SettingsStore& store
     return 2;
   }
   // Without --game, the game under which the source's kind is listed.
-  if (command.game.empty()) command.game = EndsWithNoCase(command.source, ".wad") ? "Quake" : "Quake 2";
+  if (command.game.empty())
+    command.game = EndsWithNoCase(command.source, ".wad") || EndsWithNoCase(command.source, ".bsp") ? "Quake" : "Quake 2";
 
   DosDriveView drives(LoadDriveTable(store, env.HomeDirectory()));
   const auto host = drives.Resolve(command.source);

@@ -147,6 +147,20 @@ Outcome ReadPakMaps(const ByteSource& pak, const std::function<bool(PakMember&&)
       pak, [&](PakMember&& member) { return !IsPakMap(member.path) || take(std::move(member)); }, unread);
 }
 
+Outcome ReadPakMapTextures(const ByteSource& pak, const std::function<bool(const PakMember&, BspDirectory&&)>& take,
+                           PakMapsRead& read) {
+  read = {};
+  auto member = [&](PakMember&& map) {
+    BspDirectory directory;
+    if (Outcome got = ReadBspDirectory(pak, map.offset, map.length, directory); !got) {
+      read.failed.push_back(map.path + ": " + got.reason());
+      return true;
+    }
+    return take(map, std::move(directory));
+  };
+  return ReadPakMaps(pak, member, &read.unread);
+}
+
 Outcome ParseBspTexture(const ByteSource& file, const BspTexture& texture, ParsedTexture& parsed) {
   if (!texture.carried) return Outcome::Failure(texture.name, texture.reason);
   if (!InsideBytes(texture.offset, texture.length, file.size()))

@@ -49,6 +49,18 @@ bool IsPakMap(std::string_view path);
 Outcome ReadPakMaps(const ByteSource& pak, const std::function<bool(PakMember&&)>& take,
                     std::uint64_t* unread = nullptr);
 
+// What reading the maps of a PAK met: the directory entries left unread, and the maps that did
+// not read, each as "maps/NAME.bsp: why".
+struct PakMapsRead {
+  std::uint64_t unread = 0;
+  std::vector<std::string> failed;
+};
+// Reads the texture directory of each compiled map of a PAK in directory order and hands it to
+// `take` with its member, until `take` returns false. Fails only when the PAK's own directory
+// does not read.
+Outcome ReadPakMapTextures(const ByteSource& pak, const std::function<bool(const PakMember&, BspDirectory&&)>& take,
+                           PakMapsRead& read);
+
 // The parsed header of a carried texture, from its bytes in `file`.
 Outcome ParseBspTexture(const ByteSource& file, const BspTexture& texture, ParsedTexture& parsed);
 

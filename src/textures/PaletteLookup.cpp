@@ -98,6 +98,11 @@ void Search::Source(const std::string& text) {
   } else if (host && drives_.IsFile(host->string()) && EndsWithNoCase(text, ".wad")) {
     if (game_ == PaletteGame::Quake) InWad(*host);
     if (!result.found) InGameFolder(host->parent_path());
+  } else if (host && drives_.IsFile(host->string()) && EndsWithNoCase(text, ".bsp")) {
+    // A map lies in the "maps" folder of its game folder, or anywhere.
+    fs::path folder = host->parent_path();
+    if (EqualsNoCase(folder.filename().string(), "maps")) folder = folder.parent_path();
+    InGameFolder(folder);
   } else if (auto folder = SourceFolder(drives_, text)) {
     InGameFolder(GameFolderOf(*folder));
   }

@@ -1,6 +1,7 @@
 // Finds the game's palette in the user's own files: Quake's gfx/palette.lmp and Quake 2's
 // pics/colormap.pcx, in the PAK files and folders of the texture sources and beside them (the
-// game folder that holds a WAD or a PAK, or that lies above a "textures" folder). A WAD2 file's
+// game folder that holds a WAD or a PAK, that lies above a "textures" folder, or above the "maps"
+// folder of a map). A WAD2 file's
 // own PALETTE lump counts too. Nothing of a game ships with the front end.
 #pragma once
 #include <string>

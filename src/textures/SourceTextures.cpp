@@ -45,6 +45,13 @@ RefreshResult ListSourceTextures(TextureReading& reading, std::string& wname) {
     Merge(result, GetWADTextures(reading, wname));
     if (!result.ok()) return result;
   }
+  if (reading.game == "Quake") {
+    // Quake's own textures live in its compiled maps, alone or in a PAK.
+    const std::string ending = LastFourUpper(wname);
+    if (ending == ".BSP") Merge(result, GetBSPTextures(reading, wname));
+    else if (ending == ".PAK") Merge(result, GetPAKMapTextures(reading, wname));
+    if (!result.ok()) return result;
+  }
   if (reading.game == "Quake 2") {
     std::string ending = LastFourUpper(wname);
     if (ending == ".WAL") {

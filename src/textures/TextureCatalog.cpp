@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 #include "common/NameOrder.h"
 #include "common/TextProcs.h"
 #include "textures/Archives.h"
+#include "textures/BspTextures.h"
 #include "textures/DirDiver.h"
 #include "textures/Textures.h"
 
@@ -108,6 +110,62 @@ CatalogBuild PakCatalog(const DosDriveView& drives, const std::string& source) {
   return build;
 }
 
+// A map's textures as entries of the catalogue's file `file`, each name once: a texture the map
+// carries takes the place of one of the same name that an earlier map only names.
+void AddMapTextures(TextureCatalog& catalog, std::size_t file, BspDirectory&& directory,
+                    std::unordered_map<std::string, std::size_t>& seen) {
+  for (BspTexture& texture : directory.textures) {
+    if (texture.name.empty()) continue;
+    TextureCatalog::Entry entry = MakeEntry(texture.name, file, texture.offset, texture.length);
+    entry.format = TextureFormat::QuakeMip;
+    entry.decodable = texture.carried;
+    entry.whyNot = std::move(texture.reason);
+    auto [at, added] = seen.try_emplace(texture.name, catalog.entries().size());
+    if (added) catalog.entries().push_back(std::move(entry));
+    else if (!catalog.entries()[at->second].decodable && entry.decodable) catalog.entries()[at->second] = std::move(entry);
+  }
+}
+
+std::shared_ptr<TextureCatalog> QuakeCatalog(const FileBytes& file) {
+  auto catalog = std::make_shared<TextureCatalog>();
+  catalog->game = PaletteGame::Quake;
+  catalog->files().push_back(file.host());
+  return catalog;
+}
+
+CatalogBuild BspCatalog(const DosDriveView& drives, const std::string& source) {
+  std::string problem;
+  auto file = OpenSource(drives, source, problem);
+  if (!file) return Problem(problem);
+  BspDirectory directory;
+  if (Outcome read = ReadBspDirectory(*file, directory); !read) return Problem("Cannot read " + read.Describe());
+  auto catalog = QuakeCatalog(*file);
+  std::unordered_map<std::string, std::size_t> seen;
+  AddMapTextures(*catalog, 0, std::move(directory), seen);
+  return {catalog, {}, {}};
+}
+
+// Under Quake, the textures of a PAK's compiled maps.
+CatalogBuild PakMapCatalog(const DosDriveView& drives, const std::string& source) {
+  std::string problem;
+  auto file = OpenSource(drives, source, problem);
+  if (!file) return Problem(problem);
+  auto catalog = QuakeCatalog(*file);
+  std::unordered_map<std::string, std::size_t> seen;
+  auto take = [&](const PakMember&, BspDirectory&& directory) {
+    AddMapTextures(*catalog, 0, std::move(directory), seen);
+    return catalog->entries().size() < kMostEntries;
+  };
+  PakMapsRead read;
+  if (Outcome got = ReadPakMapTextures(*file, take, read); !got) return Problem("Cannot read " + got.Describe());
+  if (catalog->entries().size() > kMostEntries) catalog->entries().resize(kMostEntries);
+  CatalogBuild build{catalog, {}, {}};
+  for (const std::string& failed : read.failed)
+    build.notices.push_back({TextureNotice::LoadFailed, source + " (" + failed + ")"});
+  if (read.unread > 0) build.notices.push_back(PakEntriesNotRead(source, read.unread));
+  return build;
+}
+
 // The .WAL files below the folder that the text names, walked as the refresh walks it.
 CatalogBuild FolderCatalog(const DosDriveView& drives, std::string text) {
   const std::string source = text;
@@ -198,8 +256,10 @@ CatalogBuild BuildTextureCatalog(const DosDriveView& drives, const std::string& 
   std::string ending = ToUpper(source.size() > 4 ? std::string_view(source).substr(source.size() - 4) : source);
   CatalogBuild build;
   if (game != "Quake 2") {
-    if (ending != ".WAD") return Problem("Under Quake, only WAD files list textures: " + source);
-    build = WadCatalog(drives, source);
+    if (ending == ".BSP") build = BspCatalog(drives, source);
+    else if (ending == ".PAK") build = PakMapCatalog(drives, source);
+    else if (ending == ".WAD") build = WadCatalog(drives, source);
+    else return Problem("Under Quake, only WAD, PAK and map (BSP) files list textures: " + source);
   } else if (ending == ".PAK") {
     build = PakCatalog(drives, source);
   } else {

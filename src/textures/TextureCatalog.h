@@ -1,5 +1,6 @@
 // The textures of one texture source with where each one's bytes lie: the lumps of a WAD2 or
-// WAD3 file, the .WAL members of a PAK file, or the .WAL files of a folder tree. Names follow
+// WAD3 file, the mip textures of a Quake map (BSP) or of a PAK's compiled maps, the .WAL members
+// of a PAK file, or the .WAL files of a folder tree. Names follow
 // the rules of the default texture's list, in its order; pictures are decoded on demand.
 #pragma once
 #include <cstdint>
@@ -62,8 +63,9 @@ struct CatalogBuild {
 };
 
 // The catalogue of the source text `source` under `game` ("Quake" or "Quake 2"), by the rules
-// of the refresh: under "Quake" a WAD file (WAD2 or WAD3); under "Quake 2" a PAK file, or the
-// .WAL files of the folder that the text names (a .WAL or other file: its folder).
+// of the refresh: under "Quake" a WAD file (WAD2 or WAD3), a map (BSP) or the compiled maps of a
+// PAK file; under "Quake 2" a PAK file, or the .WAL files of the folder that the text names (a
+// .WAL or other file: its folder).
 CatalogBuild BuildTextureCatalog(const DosDriveView& drives, const std::string& game, const std::string& source);
 
 }  // namespace yfe

@@ -1,4 +1,4 @@
-// GetWADTextures and GetPAKTextures: the companion library writes the source's names into the
+// GetWADTextures, GetPAKTextures and GetBSPTextures: the companion library writes the source's names into the
 // list file, and the lines it holds afterwards become the names. The command-line lister takes
 // the same text from the library in memory.
 #include <chrono>
@@ -133,6 +133,16 @@ bool PakLineName(std::string_view line, std::string& name) {
 
 RefreshResult GetWADTextures(TextureReading& reading, const std::string& WadFile) {
   return ReadTextureNames(reading, WadFile, {ReadWadTextures, ReadWadTextureNames}, WadLineName);
+}
+
+bool BspLineName(std::string_view line, std::string& name) {
+  if (line.empty()) return false;
+  name.assign(line);
+  return true;
+}
+
+RefreshResult GetBSPTextures(TextureReading& reading, const std::string& BspFile) {
+  return ReadTextureNames(reading, BspFile, {ReadBspTextures, ReadBspTextureNames}, BspLineName);
 }
 
 RefreshResult GetPAKTextures(TextureReading& reading, const std::string& PakFile) {

@@ -1,5 +1,5 @@
-// Texture names of a texture source: the names of a WAD2 file or a PAK file read through the
-// companion library, or of a tree of .WAL files, chosen by the source's ending and the game,
+// Texture names of a texture source: the names of a WAD2 file, a PAK file or a Quake map (BSP)
+// read through the companion library, of the compiled maps in a PAK, or of a tree of .WAL files, chosen by the source's ending and the game,
 // as plain values. What the window shows of them and what it tells the user lies above.
 #pragma once
 #include <cstddef>
@@ -59,13 +59,18 @@ struct TextureReading {
 };
 
 // The names of the source that `wname` names, and may rewrite `wname`: under "Quake 2" a .WAL
-// file or any other non-PAK file becomes its folder. Backslashes in `wname` become slashes.
+// file or any other non-PAK file becomes its folder. Under "Quake" a .BSP file lists its
+// textures, and a PAK file those of its compiled maps. Backslashes in `wname` become slashes.
 RefreshResult ListSourceTextures(TextureReading& reading, std::string& wname);
 
 // The names of a WAD2 or a PAK file through the companion library. A source that does not
 // exist gives no names.
 RefreshResult GetWADTextures(TextureReading& reading, const std::string& WadFile);
 RefreshResult GetPAKTextures(TextureReading& reading, const std::string& PakFile);
+// Quake maps: the names of a .BSP file's textures through the companion library, and the names
+// of the textures of the compiled maps ("maps/*.bsp") of a PAK file, each name once.
+RefreshResult GetBSPTextures(TextureReading& reading, const std::string& BspFile);
+RefreshResult GetPAKMapTextures(TextureReading& reading, const std::string& PakFile);
 
 // The texture list file: TempDir followed by "_yfe~001.tmp".
 std::string TextureListFile(const std::string& tempDir);
@@ -73,5 +78,6 @@ std::string TextureListFile(const std::string& tempDir);
 // The name-list rules of the readers; false when the line gives no name.
 bool WadLineName(std::string_view line, std::string& name);
 bool PakLineName(std::string_view line, std::string& name);
+bool BspLineName(std::string_view line, std::string& name);
 
 }  // namespace yfe

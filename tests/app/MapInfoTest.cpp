@@ -6,7 +6,9 @@
 #include "app/MapInfo.h"
 #include "app/RunCommand.h"
 #include "settings/MapQuestions.h"
+#include "support/BspFixtures.h"
 #include "support/TestSupport.h"
+#include "textures/SourceFiles.h"
 
 namespace yfe::test {
 namespace {
@@ -86,6 +88,17 @@ TEST_F(MapInfoTest, TheLineFollowsTheSelectedMapAndItsFile) {
   h.WriteC("MAPS/A.MAP", "{\n\"classname\" \"worldspawn\"\n{\n( 0 0 0 ) ( 1 0 0 ) x\n");
   fs::last_write_time(a, before + std::chrono::seconds(4));
   EXPECT_EQ(Shown().rfind("Cannot read this map: line ", 0), 0u) << h.main().txtMapInfo.caption();
+}
+
+// Under Quake the textures of a map (BSP) and of a PAK's compiled maps are held as a WAD's are.
+TEST_F(MapInfoTest, TexturesThatAMapOrThePakOfAGameCarriesAreHeld) {
+  h.main().OptionBox[kLaunchPanel].setVisible(true);
+  h.WriteC("QUAKE/ID1/PAK0.PAK", PakWith({{"maps/start.bsp", MapWith({{MipTexture("sky4", 16, 16)}})}}));
+  h.WriteC("QUAKE/ID1/MAPS/E1M1.BSP", MapWith({{MipTexture("+0slime", 16, 16)}}));
+  h.main().TextureSourceList.SetEntries({"C:/QUAKE/TEX.WAD", "C:/QUAKE/ID1/PAK0.PAK"});
+  EXPECT_EQ(Shown(), "2 entities, 1 brush. Textures: 4 used, 1 in no source: +0slime");
+  h.main().TextureSourceList.SetEntries({"C:/QUAKE/TEX.WAD", "C:/QUAKE/ID1/PAK0.PAK", "C:/QUAKE/ID1/MAPS/E1M1.BSP"});
+  EXPECT_EQ(Shown(), "2 entities, 1 brush. Textures: 4 used, all in the texture sources");
 }
 
 TEST_F(MapInfoTest, NothingIsReadWhileThePanelIsHidden) {

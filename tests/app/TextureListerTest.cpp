@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "support/BspFixtures.h"
 #include "textures/TextureFixture.h"
 #include "app/TextureLister.h"
 
@@ -26,8 +27,14 @@ TEST_F(TextureListerTest, PrintsWhatTheWindowShowsForTheSameSource) {
   Touch({"Q2/textures/e1u1/floor1_1.wal", "Q2/textures/Zed.wal", "Q2/textures/b.wal"});
   h.WriteC("Q2/pak0.pak", PakBytes({"textures/e1u1/b.wal", "maps/x.bsp", "textures/A.wal"}));
   h.WriteC("Q/gfx.wad", WadBytes({"wall1", "PALETTE", "+0sky"}));
-  const std::pair<std::string, std::string> cases[] = {
-      {"C:/Q2/textures/", "Quake 2"}, {"C:/Q2/pak0.pak", "Quake 2"}, {"C:\\Q\\GFX.WAD", "Quake"}};
+  const std::string box = FileText(kTestData / "compile/box.bsp");
+  h.WriteC("Q/maps/box.bsp", box);
+  h.WriteC("Q/pak0.pak", PakWith({{"maps/box.bsp", box}, {"maps/b_batt0.bsp", MapWith({{MipTexture("batt0", 16, 16)}})}}));
+  const std::pair<std::string, std::string> cases[] = {{"C:/Q2/textures/", "Quake 2"},
+                                                       {"C:/Q2/pak0.pak", "Quake 2"},
+                                                       {"C:\\Q\\GFX.WAD", "Quake"},
+                                                       {"C:/Q/maps/box.bsp", "Quake"},
+                                                       {"C:/Q/pak0.pak", "Quake"}};
   for (const auto& [source, game] : cases) {
     SCOPED_TRACE(source);
     Game(game);
@@ -49,6 +56,8 @@ TEST_F(TextureListerTest, PrintsWhatTheWindowShowsForTheSameSource) {
 TEST_F(TextureListerTest, WithoutAGameTheSourcesKindDecides) {
   EXPECT_EQ(List({(kTestData / "wad/hintskip.wad").string()}), 0);
   EXPECT_EQ(out.str(), "*waterskip\nhint\nhintskip\nskip\n");
+  EXPECT_EQ(List({(kTestData / "compile/box.bsp").string()}), 0);
+  EXPECT_EQ(out.str(), "brick1\nfloor1\n");
   EXPECT_EQ(List({(kTestData / "wal/textures/").string()}), 0);
   EXPECT_EQ(out.str(), "e1u1\\alphamask\ne1u1\\test\nlong_folder_name_test\\long_texture_name_test\n");
 }

@@ -1,6 +1,7 @@
 // The Add and Del buttons of the texture source list and the model PAK list, and the Click of
 // the texture source list.
 #include "TextureFixture.h"
+#include "support/BspFixtures.h"
 
 namespace yfe::test {
 namespace {
@@ -107,19 +108,35 @@ TEST_F(SourceListTest, SelectingRefreshesFromACopyOfTheEntry) {
   EXPECT_EQ(h.events.busyChanges, (std::vector<bool>{true, false, true, false}));
 }
 
-TEST_F(SourceListTest, UnderQuakeOnlyWadFilesAreListed) {
+// Under Quake a WAD lists its lumps, a map (BSP) its textures, and a PAK the textures of its
+// compiled maps, each name once; a folder or a .WAL file lists nothing.
+TEST_F(SourceListTest, UnderQuakeWadFilesMapsAndTheMapsOfAPakAreListed) {
   Game("Quake");
+  const std::string box = FileText(fs::path(YFE_TESTDATA) / "compile/box.bsp");
   h.WriteC("Q/gfx.wad", WadBytes({"wall1"}));
-  h.WriteC("Q/pak0.pak", PakBytes({"textures/e1u1/floor1_1.wal"}));
+  h.WriteC("Q/maps/box.bsp", box);
+  h.WriteC("Q/pak0.pak", PakWith({{"textures/e1u1/floor1_1.wal", ""},
+                                  {"maps/box.bsp", box},
+                                  {"maps/start.bsp", MapWith({{MipTexture("sky4", 16, 16)}, {MipTexture("floor1", 16, 16)}})},
+
+                                  {"maps/broken.bsp", "IBSP"}}));
   Touch({"Q/textures/a.wal"});
-  SetSources({"C:/Q/textures/", "C:/Q/pak0.pak", "C:/Q/textures/a.wal", "C:/Q/gfx.Wad"});
+  SetSources({"C:/Q/textures/", "C:/Q/textures/a.wal", "C:/Q/gfx.Wad", "C:/Q/maps/BOX.BSP", "C:/Q/pak0.pak"});
   m().TextureName.SetEntries({"before"});
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     Select(i);
     EXPECT_EQ(ShownNames(), (Names{"before"})) << m().TextureSourceList.entry(i);
   }
-  Select(3);
+  Select(2);
   EXPECT_EQ(ShownNames(), (Names{"wall1"}));
+  Select(3);
+  EXPECT_EQ(ShownNames(), (Names{"brick1", "floor1"}));
+  EXPECT_EQ(ListFileText(), "floor1\nbrick1\n");
+  // The map that does not read is told, once, and the others are listed all the same.
+  h.dialogs.ExpectMessage("Error!", MsgResult::OK,
+                          "Failed to load textures in C:/Q/pak0.pak (maps/broken.bsp: too short for a map (BSP) header)");
+  Select(4);
+  EXPECT_EQ(ShownNames(), (Names{"brick1", "floor1", "sky4"}));
 }
 
 TEST_F(SourceListTest, SourcesThatNameNoReadableFolderListNothing) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "TextureFixture.h"
+#include "support/BspFixtures.h"
 #include "app/CfgWindow.h"
 #include "app/TextureBrowsing.h"
 
@@ -156,6 +157,35 @@ TEST_F(TextureBrowserTest, APakListsItsTexturesAndSaysWhyAMemberIsNoPicture) {
   });
 }
 
+// Under Quake a PAK shows the textures of its compiled maps in the game's palette from the same
+// PAK, each name once; a texture a map only names says why it has no picture. A map alone finds
+// the palette in the game folder above its "maps" folder.
+TEST_F(TextureBrowserTest, TheMapsOfAPakAndAMapAloneShowTheirTexturesInTheGamesPalette) {
+  Game("Quake");
+  const std::string box = FileText(kTestData / "compile/box.bsp");
+  std::string named = MipTexture("clip", 16, 16).substr(0, 40);
+  named.replace(24, 16, std::string(16, '\0'));
+  h.WriteC("QUAKE/ID1/pak0.pak", PakWith({{"gfx/palette.lmp", SyntheticRgb()},
+                                          {"maps/start.bsp", MapWith({{named}, {MipTexture("sky4", 16, 16, 9)}})},
+                                          {"maps/box.bsp", box},
+                                          {"maps/e1m1.bsp", MapWith({{MipTexture("clip", 16, 16, 5)}})}}));
+  Browse("C:/QUAKE/ID1/pak0.pak", [&](FrmTextureBrowser& browser) {
+    EXPECT_EQ(browser.lstTextures.entries(), (Names{"brick1", "clip", "floor1", "sky4"}));
+    EXPECT_EQ(browser.lblPalette.caption(), "Colours from gfx/palette.lmp in C:/QUAKE/ID1/pak0.pak");
+    EXPECT_EQ(FirstPixel(browser, 0), SyntheticColour(static_cast<unsigned char>(box[box.find("brick1") + 40])));
+    EXPECT_EQ(FirstPixel(browser, 1), SyntheticColour(5)) << "a map that carries it stands for one that names it";
+    EXPECT_EQ(FirstPixel(browser, 3), SyntheticColour(9));
+  });
+  h.WriteC("QUAKE/ID1/maps/start.bsp", MapWith({{named}, {MipTexture("sky4", 16, 16, 9)}}));
+  Browse("C:/QUAKE/ID1/maps/start.bsp", [&](FrmTextureBrowser& browser) {
+    EXPECT_EQ(browser.lstTextures.entries(), (Names{"clip", "sky4"}));
+    EXPECT_EQ(browser.lblPalette.caption(), "Colours from gfx/palette.lmp in C:/QUAKE/ID1/pak0.pak");
+    Picture picture;
+    EXPECT_EQ(Thumbnail(browser, 0, picture).Describe(), "clip: the map names it but does not carry its pixels");
+    EXPECT_EQ(FirstPixel(browser, 1), SyntheticColour(9));
+  });
+}
+
 TEST_F(TextureBrowserTest, TheQuakePaletteComesFromTheWadItselfOrFromBesideIt) {
   Game("Quake");
   std::string mip = FileText(kTestData / "wad/hintskip.wad").substr(12, 5480);
@@ -206,7 +236,7 @@ TEST_F(TextureBrowserTest, WithNoSourceSelectedItShowsTheFirstAndWithNoneItSaysW
   });
   m().cmdBrowseTextures.Click();
   Browse("C:/Q2/textures/", [](FrmTextureBrowser& browser) {
-    EXPECT_EQ(browser.lblSource.caption(), "Under Quake, only WAD files list textures: C:/Q2/textures/");
+    EXPECT_EQ(browser.lblSource.caption(), "Under Quake, only WAD, PAK and map (BSP) files list textures: C:/Q2/textures/");
     EXPECT_EQ(browser.lstTextures.count(), 0);
   });
   EXPECT_EQ(h.events.busyChanges.back(), false);
