@@ -11,6 +11,7 @@ seeds() {  # the seed files of a target
   case $1 in
     fuzz_wad) ls "$data"/wad/*.wad tests/companion/fixtures/*.wad ;;
     fuzz_pak) ls "$data"/pak/*.pak tests/companion/fixtures/*.pak ;;
+    fuzz_bsp) ls "$data"/compile/*.bsp ;;
     fuzz_map_header | fuzz_map) ls "$data"/maps/*.map ;;
     *) true ;;
   esac 2>/dev/null
