@@ -9,7 +9,8 @@
 # PAK directory of 2 GiB, the header of a 2 GB map)
 # against the same work on honest files; the summary of a map of 20,000 brushes against reading
 # and splitting its lines, and its outline; the compile chain from F9 to the engine against a
-# shell script, and the window while a step prints 100,000 lines.
+# shell script, and the window while a step prints 100,000 lines; making a WAD of 1,000 textures
+# from 100 maps in a PAK against cat of the PAK (bench/make_wad.sh).
 # Usage: bench/run.sh [build folder] (default build-bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,6 +55,9 @@ a=$(rss "$fe" --list-textures "$data/wal/" --game "Quake 2") b=$(rss find "$data
 echo "tree  peak memory: lister $((a / 1024)) MB, find $((b / 1024)) MB, difference $(((a - b) / 1024)) MB"
 
 "$build"/bench_combo
+
+echo "-- making a WAD of 1,000 textures from 100 maps in a PAK"
+bash bench/make_wad.sh "$build"
 
 # The window's start to its map against a bare Qt window.
 bash bench/window.sh "$build" 30

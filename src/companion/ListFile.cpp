@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 namespace yfe::companion {
 
 namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
 
 // Opens a new file beside the target that did not exist before ("x": exclusive creation).
 std::FILE* OpenFreshSibling(const std::string& target, std::string& name) {
@@ -25,8 +28,11 @@ std::FILE* OpenFreshSibling(const std::string& target, std::string& name) {
 bool ReplaceFileWith(const char* target, const std::function<bool(std::FILE*)>& write) {
   if (!target || !*target) return false;
   std::string temp;
+  // A buffer larger than the default page: a WAD is written in many small pieces.
+  const auto buffer = std::make_unique<char[]>(kBufferSize);
   std::FILE* file = OpenFreshSibling(target, temp);
   if (!file) return false;
+  std::setvbuf(file, buffer.get(), _IOFBF, kBufferSize);
   bool written = write(file);
   written = std::fclose(file) == 0 && written;
   std::error_code ec;

@@ -9,6 +9,7 @@
 #include "textures/Archives.h"
 #include "textures/BspTextures.h"
 #include "textures/ByteSource.h"
+#include "textures/HeldFile.h"
 #include "textures/MipMaking.h"
 #include "textures/Palette.h"
 #include "textures/PaletteLookup.h"
@@ -152,7 +153,7 @@ void Maker::PlanGame(const fs::path& game, std::size_t source) {
 }
 
 void Maker::PlanPakMaps(const fs::path& pak, std::size_t source) {
-  FileBytes file(pak, pak.string());
+  HeldFile file(pak, pak.string());
   auto take = [&](PakMember&& member) {
     jobs_.push_back({Job::Bsp, pak, member.offset, member.length, source, member.path + " in " + pak.string(), nullptr});
     return true;
@@ -184,7 +185,7 @@ void Maker::Read(const Job& job) {
 }
 
 void Maker::ReadBsp(const Job& job) {
-  FileBytes file(job.file, job.file.string());
+  HeldFile file(job.file, job.file.string());
   if (Outcome opened = file.Open(); !opened) return Skip(job.what, opened.reason());
   const std::uint64_t length = job.length ? job.length : file.size();
   BspDirectory directory;
@@ -210,7 +211,7 @@ void Maker::ReadBsp(const Job& job) {
 }
 
 void Maker::ReadWad(const Job& job) {
-  FileBytes file(job.file, job.file.string());
+  HeldFile file(job.file, job.file.string());
   WadDirectory directory;
   if (Outcome opened = file.Open(); !opened) return Skip(job.what, opened.reason());
   if (Outcome read = ReadWadDirectory(file, directory); !read) return Skip(job.what, read.reason());
@@ -243,7 +244,7 @@ void Maker::ReadPicture(const Job& job) {
     if (!request_.pictures) return Skip(job.what, "PNG pictures cannot be read here");
     decoded = request_.pictures->Read(job.file, kLargestPictureSide, picture);
   } else {
-    FileBytes file(job.file, job.file.string());
+    HeldFile file(job.file, job.file.string());
     std::string bytes;
     if (Outcome opened = file.Open(); !opened) return Skip(job.what, opened.reason());
     if (file.size() > kMostPictureFileBytes)
@@ -257,7 +258,7 @@ void Maker::ReadPicture(const Job& job) {
 
 void Maker::ReadChosen(const Job& job) {
   const ChosenTexture& chosen = *job.chosen;
-  FileBytes file(chosen.file, chosen.file.string());
+  HeldFile file(chosen.file, chosen.file.string());
   if (Outcome opened = file.Open(); !opened) return Skip(job.what, opened.reason());
   if (chosen.format == TextureFormat::Wal)
     return Skip(job.what, "a Quake 2 .wal texture: Quake 2 reads .wal files, not WADs");
@@ -288,6 +289,9 @@ void Maker::CopyMiptex(const ByteSource& bytes, const std::string& name, const J
     return FromPicture(name, picture, job);
   }
   std::string levels, level;
+  std::size_t size = 0;
+  for (int i = 0; i < ParsedTexture::kLevels; ++i) size += parsed.LevelPixels(i);
+  levels.reserve(size);  // exactly: the kept textures are most of the making's memory
   for (int i = 0; i < ParsedTexture::kLevels; ++i) {
     if (Outcome read = ReadLevel(bytes, parsed, i, level); !read) return Skip(what, read.reason());
     levels += level;
@@ -361,7 +365,7 @@ bool Maker::FindGamePalette(const fs::path& game) {
   const std::string member = PaletteMember(PaletteGame::Quake);
   if (auto gfx = ChildNoCase(game, "gfx")) {
     if (auto lmp = ChildNoCase(*gfx, "palette.lmp")) {
-      FileBytes file(*lmp, lmp->string());
+      HeldFile file(*lmp, lmp->string());
       if (file.Open() && ReadLmpPalette(file, gamePalette_)) {
         report_.palette = lmp->string();
         return true;
@@ -371,7 +375,7 @@ bool Maker::FindGamePalette(const fs::path& game) {
   for (int i = 0;; ++i) {
     auto pak = ChildNoCase(game, "pak" + std::to_string(i) + ".pak");
     if (!pak) return false;
-    FileBytes file(*pak, pak->string());
+    HeldFile file(*pak, pak->string());
     bool found = false;
     auto take = [&](PakMember&& entry) {
       if (!EqualsNoCase(entry.path, member)) return true;
@@ -396,7 +400,7 @@ PaletteMatcher* Maker::Matcher() {
     }
   }
   if (!request_.paletteFile.empty()) {
-    FileBytes file(request_.paletteFile, request_.paletteFile.string());
+    HeldFile file(request_.paletteFile, request_.paletteFile.string());
     Outcome read = file.Open();
     if (read) {
       read = EndsWithNoCase(request_.paletteFile.string(), ".pcx") ? ReadPcxPalette(file, gamePalette_)
