@@ -122,6 +122,10 @@ Outcome TgaReader::Decode(Picture& picture) {
     if (Outcome map = ReadColourMap(); !map) return map;
   }
   const std::size_t step = (depth_ + 7) / 8, pixels = std::size_t(width) * height;
+  // The fewest bytes that can hold the pixels (runs of 128 in packets): a header that claims
+  // more than the file can hold allocates nothing.
+  const std::size_t fewest = rle ? (pixels + 127) / 128 * (1 + step) : pixels * step;
+  if (at_ > bytes_.size() || bytes_.size() - at_ < fewest) return Fail("its pixels are cut short");
   Allocate(picture, width, height);
   std::size_t done = 0;
   while (done < pixels) {
@@ -177,9 +181,11 @@ Outcome DecodePcx(std::string_view bytes, Picture& picture) {
     const unsigned char* rgb = h + paletteAt + 1 + 3 * i;
     colours[i] = Argb(rgb[0], rgb[1], rgb[2]);
   }
-  Allocate(picture, width, height);
-  // Runs may cross the end of a line: the lines are read as one stream.
+  // Runs may cross the end of a line: the lines are read as one stream, of runs of 63 bytes at
+  // most; a header that claims more than the file can hold allocates nothing.
   const std::size_t total = std::size_t(line) * height;
+  if ((total + 62) / 63 * 2 > paletteAt - kPcxHeader) return Fail("its pixels are cut short");
+  Allocate(picture, width, height);
   std::size_t at = kPcxHeader, done = 0;
   while (done < total) {
     if (at >= paletteAt) return Fail("its pixels are cut short");
