@@ -125,3 +125,6 @@ QT_QPA_PLATFORM=offscreen "$build"/bench_outline_draw "$data/bench.map"
 # The compile chain: F9 to the engine's start against a shell script, and the window's answer
 # while a step prints 100,000 lines.
 QT_QPA_PLATFORM=offscreen "$build"/bench_compile
+
+# Listing a PAK of 100 compiled maps against a WAD2 of as many textures.
+bash bench/bsp.sh "$build"

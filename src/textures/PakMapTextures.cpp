@@ -5,6 +5,7 @@
 
 #include "common/FileExists.h"
 #include "textures/BspTextures.h"
+#include "textures/HeldFile.h"
 #include "textures/Textures.h"
 
 namespace yfe {
@@ -34,7 +35,8 @@ RefreshResult GetPAKMapTextures(TextureReading& reading, const std::string& PakF
     }
     return true;
   };
-  FileBytes file(host.value_or(std::filesystem::path()), PakFile);
+  // Held open: a map's directory is a dozen small reads.
+  HeldFile file(host.value_or(std::filesystem::path()), PakFile);
   PakMapsRead read;
   Outcome opened = host ? file.Open() : Outcome::Failure(PakFile, "not found");
   if (!opened || !ReadPakMapTextures(file, take, read)) {

@@ -9,6 +9,7 @@
 #include "textures/Archives.h"
 #include "textures/BspTextures.h"
 #include "textures/DirDiver.h"
+#include "textures/HeldFile.h"
 #include "textures/Textures.h"
 
 namespace fs = std::filesystem;
@@ -145,19 +146,21 @@ CatalogBuild BspCatalog(const DosDriveView& drives, const std::string& source) {
   return {catalog, {}, {}};
 }
 
-// Under Quake, the textures of a PAK's compiled maps.
+// Under Quake, the textures of a PAK's compiled maps, read through the file held open.
 CatalogBuild PakMapCatalog(const DosDriveView& drives, const std::string& source) {
   std::string problem;
-  auto file = OpenSource(drives, source, problem);
-  if (!file) return Problem(problem);
-  auto catalog = QuakeCatalog(*file);
+  auto found = OpenSource(drives, source, problem);
+  if (!found) return Problem(problem);
+  auto catalog = QuakeCatalog(*found);
+  HeldFile file(found->host(), source);
+  if (Outcome opened = file.Open(); !opened) return Problem("Cannot read " + opened.Describe());
   std::unordered_map<std::string, std::size_t> seen;
   auto take = [&](const PakMember&, BspDirectory&& directory) {
     AddMapTextures(*catalog, 0, std::move(directory), seen);
     return catalog->entries().size() < kMostEntries;
   };
   PakMapsRead read;
-  if (Outcome got = ReadPakMapTextures(*file, take, read); !got) return Problem("Cannot read " + got.Describe());
+  if (Outcome got = ReadPakMapTextures(file, take, read); !got) return Problem("Cannot read " + got.Describe());
   if (catalog->entries().size() > kMostEntries) catalog->entries().resize(kMostEntries);
   CatalogBuild build{catalog, {}, {}};
   for (const std::string& failed : read.failed)
