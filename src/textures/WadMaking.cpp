@@ -90,6 +90,11 @@ class Maker {
   void Offer(std::string name, std::uint32_t width, std::uint32_t height, std::string levels, const Job& job);
   std::string UniqueName(const std::string& name) const;
   void Skip(std::string what, std::string why) { report_.skipped.push_back({std::move(what), std::move(why)}); }
+  // Asks the progress callback whether to go on before the texture `what` of the current step.
+  bool Going(const std::string& what) {
+    if (!cancelled_ && progress_ && !progress_(step_, total_, what)) cancelled_ = true;
+    return !cancelled_;
+  }
 
   // The game's palette, looked for the first time it is needed; null (with the reason in
   // paletteProblem_) when there is none.
@@ -108,6 +113,8 @@ class Maker {
   bool paletteLooked_ = false;
   std::string paletteProblem_;
   std::vector<Kept> kept_;
+  std::size_t step_ = 0, total_ = 0;
+  bool cancelled_ = false;
   std::map<std::string, std::vector<std::size_t>> byName_;  // lower-case name as offered -> kept
   std::set<std::string> finalNames_;                         // lower-case names taken
 };
@@ -202,6 +209,7 @@ void Maker::ReadBsp(const Job& job) {
   for (std::size_t i = 0; i < directory.textures.size(); ++i) {
     const BspTexture& texture = directory.textures[i];
     const std::string name = texture.name.empty() ? "texture " + std::to_string(i) : texture.name;
+    if (!Going(name + " in " + job.what)) return;
     if (!texture.carried) {
       Skip(name + " in " + job.what, texture.reason.empty() ? "the map names it but does not carry it" : texture.reason);
       continue;
@@ -217,6 +225,7 @@ void Maker::ReadWad(const Job& job) {
   if (Outcome read = ReadWadDirectory(file, directory); !read) return Skip(job.what, read.reason());
   for (const WadLump& lump : directory.lumps) {
     const std::string what = lump.name + " in " + job.what;
+    if (!Going(what)) return;
     if (lump.compression != 0) {
       Skip(what, "its lump is compressed");
     } else if (lump.type != kLumpQuakeMip && lump.type != kLumpHalfLifeMip) {
@@ -336,7 +345,15 @@ std::string Maker::UniqueName(const std::string& name) const {
 void Maker::Offer(std::string name, std::uint32_t width, std::uint32_t height, std::string levels, const Job& job) {
   const std::string source = report_.sources[job.source].source;
   if (name.empty()) return Skip("a texture in " + job.what, "it has no name");
-  if (name.find_first_of("\r\n") != std::string::npos) return Skip(job.what, "its name holds a line break");
+  if (kept_.size() >= YFE_MOST_WAD_TEXTURES)
+    return Skip(name + " in " + job.what, "the WAD holds " + std::to_string(YFE_MOST_WAD_TEXTURES) +
+                                              " textures, as many as a texture list shows");
+  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; })) {
+    std::string mended = name;
+    std::replace_if(mended.begin(), mended.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }, '_');
+    report_.blanks.push_back({name, mended, source});
+    name = mended;
+  }
   if (name.size() > kNameLength) {
     const std::string cut = name.substr(0, kNameLength);
     report_.cut.push_back({name, cut, source});
@@ -453,21 +470,21 @@ WadMakingReport Maker::Run() {
       jobs_.push_back({Job::Chosen, chosen.file, 0, 0, report_.sources.size() - 1,
                        chosen.name + " in " + chosen.file.string(), &chosen});
   }
-  const std::size_t total = jobs_.size() + 1;
+  total_ = jobs_.size() + 1;
   const std::string output = request_.output.string();
-  for (std::size_t i = 0; i < jobs_.size(); ++i) {
-    if (progress_ && !progress_(i, total, jobs_[i].what)) {
+  for (step_ = 0; step_ < jobs_.size(); ++step_) {
+    if (Going(jobs_[step_].what)) Read(jobs_[step_]);
+    if (cancelled_) {
       report_.cancelled = true;
       report_.outcome = Outcome::Failure(output, "the making was cancelled; nothing was written");
       return std::move(report_);
     }
-    Read(jobs_[i]);
   }
   if (kept_.empty()) {
     report_.outcome = Outcome::Failure(output, "the sources hold no texture that can be written; nothing was written");
     return std::move(report_);
   }
-  if (progress_ && !progress_(jobs_.size(), total, "writing " + output)) {
+  if (!Going("writing " + output)) {
     report_.cancelled = true;
     report_.outcome = Outcome::Failure(output, "the making was cancelled; nothing was written");
     return std::move(report_);

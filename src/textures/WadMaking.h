@@ -38,7 +38,8 @@ struct WadMakingRequest {
 };
 
 // Called before each step with the steps done, the steps in all and what the next step reads
-// (a file, a texture); returning false cancels the making, which then writes nothing.
+// (a file), and again before each texture within a step with `done` unchanged and the texture
+// named; returning false cancels the making, which then writes nothing.
 using WadProgress = std::function<bool(std::size_t done, std::size_t total, const std::string& what)>;
 
 struct WadMakingReport {
@@ -58,6 +59,7 @@ struct WadMakingReport {
   };
   std::vector<NameChange> renamed;  // the same name with other pixels, made unique
   std::vector<NameChange> cut;      // names longer than 15 characters, cut
+  std::vector<NameChange> blanks;   // names with blanks, which a map cannot name, given "_" for them
   struct Skipped {
     std::string what, why;
   };

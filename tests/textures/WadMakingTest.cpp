@@ -165,13 +165,15 @@ TEST_F(WadMaking, PicturesTakeTheNearestPaletteColoursOutsideTheFullbrights) {
   // A 3 x 2 PCX of colour 0 whose run crosses the end of its first line, made 16 x 16.
   std::string pcx(128, '\0');
   pcx[0] = 10, pcx[1] = 5, pcx[2] = 1, pcx[3] = 8, pcx[8] = 2, pcx[10] = 1, pcx[65] = 1, pcx[66] = 4;
-  folder.Write("pics/dot.pcx", pcx + std::string("\xC6\x00\xC2\x00\x0C", 5) + SyntheticRgb());
+  folder.Write("pics/dot s.pcx", pcx + std::string("\xC6\x00\xC2\x00\x0C", 5) + SyntheticRgb());
 
   WadMakingReport report = Make({folder.path() / "pics"}, Palette());
   ASSERT_TRUE(report.ok()) << report.Text();
   EXPECT_EQ(report.palette, (folder.path() / "palette.lmp").string());
   std::vector<Read> textures = ReadWad(out);
-  ASSERT_EQ(Names(textures), (std::vector<std::string>{"dot", "{fence", "wall"}));
+  ASSERT_EQ(Names(textures), (std::vector<std::string>{"dot_s", "{fence", "wall"}));
+  ASSERT_EQ(report.blanks.size(), 1u) << "a map cannot name a texture with a blank";
+  EXPECT_EQ(report.blanks[0].from, "dot s");
   EXPECT_EQ(textures[0].levels, std::string(256 + 64 + 16 + 4, '\0'));
   const std::string& wall = textures[2].levels;
   ASSERT_EQ(wall.size(), 512u + 128 + 32 + 8);
@@ -257,18 +259,24 @@ TEST_F(WadMaking, TexturesChosenInTheBrowserAreTakenFromWhereTheirEntriesLie) {
 
 TEST_F(WadMaking, ACancelledOrFailedMakingLeavesNothingBehind) {
   folder.Write("out.wad", "old");
-  std::vector<std::size_t> steps;
+  std::vector<std::string> steps;
   WadMakingRequest request;
   request.output = out;
   request.sources = {kBoxBsp, kTestData / "wad/fence.wad"};
-  WadMakingReport report = MakeWad(request, [&](std::size_t done, std::size_t total, const std::string&) {
+  // Each step, then each texture within it; cancelled before the writing.
+  WadMakingReport report = MakeWad(request, [&](std::size_t done, std::size_t total, const std::string& what) {
     EXPECT_EQ(total, 3u);
-    steps.push_back(done);
+    steps.push_back(std::to_string(done) + " " + fs::path(what).filename().string());
     return done < 2;
   });
   EXPECT_TRUE(report.cancelled);
   EXPECT_FALSE(report.ok());
-  EXPECT_EQ(steps, (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"0 box.bsp", "0 box.bsp", "0 box.bsp", "1 fence.wad", "1 fence.wad",
+                                             "2 out.wad"}));
+  EXPECT_EQ(folder.Read("out.wad"), "old");
+  // Cancelled within a step, at a texture.
+  report = MakeWad(request, [](std::size_t, std::size_t, const std::string& what) { return what.rfind("brick1", 0) != 0; });
+  EXPECT_TRUE(report.cancelled);
   EXPECT_EQ(folder.Read("out.wad"), "old");
 
   request.output = folder.path() / "no-folder/out.wad";
