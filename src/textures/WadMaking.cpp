@@ -23,12 +23,15 @@ namespace {
 
 constexpr std::size_t kNameLength = 15;
 constexpr const char* kChosenSource = "the textures chosen in the browser";
+// The most bytes of a map's textures read in one piece.
+constexpr std::uint64_t kMostReadAtOnce = 64u << 20;
 
 // One step of the making: a file (or a map inside a PAK) to read textures from.
 struct Job {
   enum Kind { Bsp, Wad, PictureFile, Chosen } kind;
   fs::path file;
-  std::uint64_t base = 0, length = 0;  // a map inside a PAK
+  bool member = false;                 // a map inside a PAK, at `base`, of `length` bytes
+  std::uint64_t base = 0, length = 0;
   std::size_t source = 0;              // its entry in the report's sources
   std::string what;
   const ChosenTexture* chosen = nullptr;
@@ -73,7 +76,7 @@ class Maker {
   void PlanPakMaps(const fs::path& pak, std::size_t source);
   void PlanPictures(const fs::path& folder, std::size_t source);
   void Add(Job::Kind kind, const fs::path& file, std::size_t source, std::string what) {
-    jobs_.push_back({kind, file, 0, 0, source, std::move(what), nullptr});
+    jobs_.push_back({kind, file, false, 0, 0, source, std::move(what), nullptr});
   }
 
   // Reading: each step offers its textures.
@@ -162,7 +165,8 @@ void Maker::PlanGame(const fs::path& game, std::size_t source) {
 void Maker::PlanPakMaps(const fs::path& pak, std::size_t source) {
   HeldFile file(pak, pak.string());
   auto take = [&](PakMember&& member) {
-    jobs_.push_back({Job::Bsp, pak, member.offset, member.length, source, member.path + " in " + pak.string(), nullptr});
+    jobs_.push_back({Job::Bsp, pak, true, member.offset, member.length, source, member.path + " in " + pak.string(),
+                     nullptr});
     return true;
   };
   if (Outcome opened = file.Open(); !opened) return Skip(pak.string(), opened.reason());
@@ -194,18 +198,22 @@ void Maker::Read(const Job& job) {
 void Maker::ReadBsp(const Job& job) {
   HeldFile file(job.file, job.file.string());
   if (Outcome opened = file.Open(); !opened) return Skip(job.what, opened.reason());
-  const std::uint64_t length = job.length ? job.length : file.size();
+  const std::uint64_t length = job.member ? job.length : file.size();
   BspDirectory directory;
   if (Outcome read = ReadBspDirectory(file, job.base, length, directory); !read) return Skip(job.what, read.reason());
-  // The carried textures' bytes, read at once.
+  // The carried textures' bytes, read at once when they lie together, as they do in a map the
+  // compilers wrote; textures spread far apart are read one by one.
   std::uint64_t first = UINT64_MAX, end = 0;
   for (const BspTexture& texture : directory.textures)
     if (texture.carried) first = std::min(first, texture.offset), end = std::max(end, texture.offset + texture.length);
   std::string bytes;
-  if (first < end) {
+  const bool together = first < end && end - first <= kMostReadAtOnce;
+  if (together) {
     if (Outcome read = file.Read(first, end - first, bytes); !read) return Skip(job.what, read.reason());
   }
-  const MemoryBytes lump(bytes, job.what);
+  const MemoryBytes held(bytes, job.what);
+  const ByteSource& lump = together ? static_cast<const ByteSource&>(held) : file;
+  if (!together) first = 0;
   for (std::size_t i = 0; i < directory.textures.size(); ++i) {
     const BspTexture& texture = directory.textures[i];
     const std::string name = texture.name.empty() ? "texture " + std::to_string(i) : texture.name;
@@ -467,7 +475,7 @@ WadMakingReport Maker::Run() {
   if (!request_.chosen.empty()) {
     report_.sources.push_back({kChosenSource, 0});
     for (const ChosenTexture& chosen : request_.chosen)
-      jobs_.push_back({Job::Chosen, chosen.file, 0, 0, report_.sources.size() - 1,
+      jobs_.push_back({Job::Chosen, chosen.file, false, 0, 0, report_.sources.size() - 1,
                        chosen.name + " in " + chosen.file.string(), &chosen});
   }
   total_ = jobs_.size() + 1;

@@ -2,6 +2,7 @@
 // a WAD3 file, TGA and PCX pictures drawn here; names kept once, renamed or cut; what is
 // skipped and why; cancelling, and failures that leave nothing behind.
 #include <algorithm>
+#include <fstream>
 
 #include "SourceFiles.h"
 #include "support/BspFixtures.h"
@@ -232,6 +233,47 @@ TEST_F(WadMaking, HugeSizesAndBrokenSourcesAreSkippedWithTheirReasons) {
     ASSERT_NE(skip, report.skipped.end()) << what;
     EXPECT_NE(skip->why.find(why), std::string::npos) << skip->why;
   }
+}
+
+// The bytes this process has read so far.
+std::uint64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
+
+// A map whose two textures lie 65 MiB apart in its texture lump (a sparse file), and a PAK whose
+// map is empty: the textures are read one by one, and the empty map reads nothing of the PAK.
+TEST_F(WadMaking, TexturesFarApartAreReadOneByOneAndAnEmptyMapNothing) {
+  const std::string a = MipTexture("near", 16, 16, 1), b = MipTexture("far", 16, 16, 2);
+  const std::uint64_t gap = 65u << 20, lumpAt = 4 + 15 * 8;
+  const std::uint64_t lumpLength = 12 + a.size() + gap + b.size();
+  std::string map;
+  PutBspInt32(map, 29);
+  for (int lump = 0; lump < 15; ++lump) {
+    PutBspInt32(map, static_cast<std::int64_t>(lumpAt));
+    PutBspInt32(map, lump == 2 ? static_cast<std::int64_t>(lumpLength) : 0);
+  }
+  PutBspInt32(map, 2);
+  PutBspInt32(map, 12);
+  PutBspInt32(map, static_cast<std::int64_t>(12 + a.size() + gap));
+  const fs::path file = folder.Write("far.bsp", map + a);
+  fs::resize_file(file, lumpAt + 12 + a.size() + gap);
+  std::ofstream(file, std::ios::binary | std::ios::app) << b;
+  folder.Write("empty.pak", PakWith({{"maps/empty.bsp", ""}, {"maps/box.bsp", FileText(kBoxBsp)}}));
+
+  const std::uint64_t before = BytesRead();
+  WadMakingReport report = Make({file, folder.path() / "empty.pak"});
+  EXPECT_LT(BytesRead() - before, 16u << 20);
+  ASSERT_TRUE(report.ok()) << report.Text();
+  std::vector<Read> textures = ReadWad(out);
+  ASSERT_EQ(Names(textures), (std::vector<std::string>{"near", "far", "floor1", "brick1"}));
+  EXPECT_EQ(textures[1].bytes, b);
+  ASSERT_EQ(report.skipped.size(), 1u) << report.Text();
+  EXPECT_EQ(report.skipped[0].what, "maps/empty.bsp in " + (folder.path() / "empty.pak").string());
 }
 
 TEST_F(WadMaking, TexturesChosenInTheBrowserAreTakenFromWhereTheirEntriesLie) {
