@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dosbox bubblewrap nasm xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl libglib2.0-bin
   quakespasm
-  hyperfine time imagemagick fonts-dejavu-core xdotool ccache locales
+  hyperfine time imagemagick fonts-dejavu-core xdotool ccache locales python3
   librsvg2-bin appstream lintian dpkg-dev file man-db qt6-wayland libx11-dev openbox x11-utils
 )
 missing=()
