@@ -34,6 +34,8 @@ int32_t CheckTexture(const YfeWadTexture& texture) {
     if (!level) return YFE_ERR_ARGUMENT;
   const std::size_t length = std::strlen(texture.name);
   if (length == 0 || length >= kNameField || std::strpbrk(texture.name, "\r\n")) return YFE_ERR_TEXTURE_NAME;
+  if (texture.nameField && (std::memcmp(texture.nameField, texture.name, length) != 0 || texture.nameField[length] != 0))
+    return YFE_ERR_TEXTURE_NAME;
   if (!SideFits(texture.width) || !SideFits(texture.height)) return YFE_ERR_TEXTURE_SIZE;
   return 0;
 }
@@ -53,7 +55,8 @@ bool Put(std::FILE* file, const void* bytes, std::uint64_t length) {
 
 bool WriteLump(std::FILE* file, const YfeWadTexture& texture) {
   unsigned char header[kMiptexHeader];
-  PutName(header, texture.name);
+  if (texture.nameField) std::memcpy(header, texture.nameField, kNameField);
+  else PutName(header, texture.name);
   PutU32(header + 16, texture.width);
   PutU32(header + 20, texture.height);
   std::uint64_t at = kMiptexHeader;

@@ -75,11 +75,14 @@ YFE_API int32_t ReadBspTexturesInMemory(const void* bsp, size_t size, char** nam
 /* Writing a WAD2 file of mip textures. Each texture is a name (NUL-terminated, 1 to 15 bytes,
  * no line break), its size (each side a multiple of 16, from 16 to YFE_LARGEST_TEXTURE_SIDE) and
  * the palette indices of its four mip levels: level i holds (width >> i) * (height >> i) bytes,
- * row by row. */
+ * row by row. `nameField`, when not NULL, is the 16-byte name field of the miptex to write as it
+ * is (a copied texture keeps its bytes, whatever follows its name's NUL); it must hold the name
+ * and a NUL. When NULL the name is written NUL-padded. The directory's names are NUL-padded. */
 typedef struct YfeWadTexture {
   const char* name;
   uint32_t width, height;
   const unsigned char* levels[4];
+  const unsigned char* nameField;
 } YfeWadTexture;
 
 /* The largest side the project's readers decode, and the most textures their lists hold. */
@@ -92,7 +95,8 @@ enum { YFE_LARGEST_TEXTURE_SIDE = 16384, YFE_MOST_WAD_TEXTURES = 32767 };
  * NUL-padded to 16 bytes). The file is written whole to a new file beside `wad` and renamed over
  * it: on any failure `wad` stays as it was and nothing else remains. Everything is checked before
  * anything is written. The result is `count`, or a negative code: YFE_ERR_ARGUMENT for a null
- * or empty path, a null array with a count, a null name or level; YFE_ERR_TEXTURE_NAME,
+ * or empty path, a null array with a count, a null name or level; YFE_ERR_TEXTURE_NAME (also for
+ * a name field that does not hold the name),
  * YFE_ERR_TEXTURE_SIZE, YFE_ERR_WAD_TOO_LARGE, YFE_ERR_WRITE. No texture names the same as
  * another is checked: the caller makes names unique. */
 YFE_API int32_t WriteWadTextures(const YfeWadTexture* textures, size_t count, const char* wad);

@@ -42,6 +42,7 @@ struct Kept {
   std::string name;
   std::uint32_t width = 0, height = 0;
   std::string levels;
+  std::string nameField;  // a copied miptex's own 16 bytes, kept when they hold the final name
 };
 
 std::string Hex(unsigned value) {
@@ -90,7 +91,8 @@ class Maker {
   // A Half-Life texture: its colours brought to the game's palette.
   void ConvertHalfLife(const ByteSource& bytes, const std::string& name, const Job& job);
   void FromPicture(std::string name, const Picture& picture, const Job& job);
-  void Offer(std::string name, std::uint32_t width, std::uint32_t height, std::string levels, const Job& job);
+  void Offer(std::string name, std::uint32_t width, std::uint32_t height, std::string levels, const Job& job,
+             std::string nameField = {});
   std::string UniqueName(const std::string& name) const;
   void Skip(std::string what, std::string why) { report_.skipped.push_back({std::move(what), std::move(why)}); }
   // Asks the progress callback whether to go on before the texture `what` of the current step.
@@ -313,7 +315,9 @@ void Maker::CopyMiptex(const ByteSource& bytes, const std::string& name, const J
     if (Outcome read = ReadLevel(bytes, parsed, i, level); !read) return Skip(what, read.reason());
     levels += level;
   }
-  Offer(name, std::uint32_t(parsed.width), std::uint32_t(parsed.height), std::move(levels), job);
+  std::string nameField;
+  if (Outcome read = bytes.Read(0, 16, nameField); !read) return Skip(what, read.reason());
+  Offer(name, std::uint32_t(parsed.width), std::uint32_t(parsed.height), std::move(levels), job, std::move(nameField));
 }
 
 void Maker::ConvertHalfLife(const ByteSource& bytes, const std::string& name, const Job& job) {
@@ -350,7 +354,8 @@ std::string Maker::UniqueName(const std::string& name) const {
   }
 }
 
-void Maker::Offer(std::string name, std::uint32_t width, std::uint32_t height, std::string levels, const Job& job) {
+void Maker::Offer(std::string name, std::uint32_t width, std::uint32_t height, std::string levels, const Job& job,
+                  std::string nameField) {
   const std::string source = report_.sources[job.source].source;
   if (name.empty()) return Skip("a texture in " + job.what, "it has no name");
   if (kept_.size() >= YFE_MOST_WAD_TEXTURES)
@@ -382,7 +387,10 @@ void Maker::Offer(std::string name, std::uint32_t width, std::uint32_t height, s
   }
   finalNames_.insert(ToLower(final));
   byName_[key].push_back(kept_.size());
-  kept_.push_back({final, width, height, std::move(levels)});
+  // The copy's own name field stays when it names the texture as written.
+  if (nameField.size() != 16 || nameField.compare(0, final.size() + 1, final.c_str(), final.size() + 1) != 0)
+    nameField.clear();
+  kept_.push_back({final, width, height, std::move(levels), std::move(nameField)});
   ++report_.sources[job.source].textures;
 }
 
@@ -449,7 +457,8 @@ Outcome Maker::Write() {
   std::vector<YfeWadTexture> textures;
   textures.reserve(kept_.size());
   for (const Kept& kept : kept_) {
-    YfeWadTexture texture{kept.name.c_str(), kept.width, kept.height, {}};
+    YfeWadTexture texture{kept.name.c_str(), kept.width, kept.height, {}, nullptr};
+    if (!kept.nameField.empty()) texture.nameField = reinterpret_cast<const unsigned char*>(kept.nameField.data());
     const auto* at = reinterpret_cast<const unsigned char*>(kept.levels.data());
     for (int level = 0; level < 4; ++level) {
       texture.levels[level] = at;

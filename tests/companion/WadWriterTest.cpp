@@ -19,7 +19,7 @@ struct OwnedTexture {
   std::uint32_t width, height;
   std::vector<std::string> levels;
   YfeWadTexture View() const {
-    YfeWadTexture texture{name.c_str(), width, height, {}};
+    YfeWadTexture texture{name.c_str(), width, height, {}, nullptr};
     for (int i = 0; i < 4; ++i) texture.levels[i] = reinterpret_cast<const unsigned char*>(levels[i].data());
     return texture;
   }
@@ -73,6 +73,16 @@ TEST(WadWriter, ASmallWadHasTheWad2LayoutByteForByte) {
   // Nothing but the WAD is left in the folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 
+  // A copy's own name field, with what follows its name's NUL, is written as it is; the
+  // directory's name is NUL-padded all the same.
+  YfeWadTexture copy = textures[0].View();
+  const char field[] = "floor1\0junk\x7F\x01\x02\x03\x04";
+  copy.nameField = reinterpret_cast<const unsigned char*>(field);
+  ASSERT_EQ(WriteWadTextures(&copy, 1, wad.c_str()), 1);
+  const std::string written = FileText(wad);
+  EXPECT_EQ(written.substr(12, 16), std::string(field, 16));
+  EXPECT_EQ(written.substr(written.size() - 16), Padded("floor1"));
+
   // An empty WAD is a header whose directory starts right after it.
   ASSERT_EQ(WriteWadTextures(nullptr, 0, wad.c_str()), 0);
   EXPECT_EQ(FileText(wad), "WAD2" + Le32(0) + Le32(12));
@@ -105,6 +115,12 @@ TEST(WadWriter, WhatItRefusesLeavesTheTargetAsItWas) {
       {"65,535 x 65,535", with([](auto& t) { t.width = t.height = 65535; }), YFE_ERR_TEXTURE_SIZE},
       {"65,536 wide", with([](auto& t) { t.width = 65536; }), YFE_ERR_TEXTURE_SIZE},
       {"16,400 high", with([](auto& t) { t.height = 16400; }), YFE_ERR_TEXTURE_SIZE},
+      {"name field of another name",
+       with([](auto& t) { t.nameField = reinterpret_cast<const unsigned char*>("goodies\0\0\0\0\0\0\0\0"); }),
+       YFE_ERR_TEXTURE_NAME},
+      {"name field without its NUL",
+       with([](auto& t) { t.nameField = reinterpret_cast<const unsigned char*>("goodgoodgoodgood"); }),
+       YFE_ERR_TEXTURE_NAME},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,7 +133,7 @@ TEST(WadWriter, WhatItRefusesLeavesTheTargetAsItWas) {
   EXPECT_EQ(WriteWadTextures(&single, 1, nullptr), YFE_ERR_ARGUMENT);
   EXPECT_EQ(WriteWadTextures(&single, 1, ""), YFE_ERR_ARGUMENT);
   // Seven of the largest textures pass 2 GiB: refused before a byte of their pixels is read.
-  const YfeWadTexture huge{"huge", 16384, 16384, {&one, &one, &one, &one}};
+  const YfeWadTexture huge{"huge", 16384, 16384, {&one, &one, &one, &one}, nullptr};
   const std::vector<YfeWadTexture> seven(7, huge);
   EXPECT_EQ(WriteWadTextures(seven.data(), 7, wad.c_str()), YFE_ERR_WAD_TOO_LARGE);
   const std::vector<YfeWadTexture> many(YFE_MOST_WAD_TEXTURES + 1, good.View());

@@ -110,7 +110,10 @@ TEST_F(WadMaking, EachRealWad2GivesAWadOfTheSameNamesAndPixels) {
     SCOPED_TRACE(name);
     WadMakingReport report = Make({kTestData / "wad" / name});
     ASSERT_TRUE(report.ok()) << report.Text();
-    EXPECT_EQ(ReadWad(out), ReadWad(kTestData / "wad" / name));
+    const std::vector<Read> made = ReadWad(out), original = ReadWad(kTestData / "wad" / name);
+    EXPECT_EQ(made, original);
+    // Byte for byte, also the bytes after a name's NUL that the tools of old left in its field.
+    for (std::size_t i = 0; i < made.size() && i < original.size(); ++i) EXPECT_EQ(made[i].bytes, original[i].bytes);
     EXPECT_TRUE(report.renamed.empty());
     EXPECT_TRUE(report.skipped.empty()) << report.Text();
   }
