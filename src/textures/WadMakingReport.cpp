@@ -35,8 +35,8 @@ std::string WadMakingReport::Text() const {
   if (!palette.empty()) text += "Colours of pictures brought to the palette of " + palette + ".\n";
   auto change = [](const NameChange& c) { return c.from + " -> " + c.to + " (" + c.source + ")"; };
   ListSome(text, "Renamed, as a texture of the same name with other pixels was taken before", renamed, change);
-  ListSome(text, "Names cut to 15 characters", cut, change);
   ListSome(text, "Names with blanks, which a map cannot name, written with _", blanks, change);
+  ListSome(text, "Names cut to 15 characters", cut, change);
   ListSome(text, "Skipped", skipped, [](const Skipped& s) { return s.what + ": " + s.why; });
   return text;
 }
