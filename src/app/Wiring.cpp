@@ -17,6 +17,9 @@
 #include "app/TextureBrowsing.h"
 #include "app/TextureSourceDrop.h"
 #include "app/TextureSources.h"
+#include "app/TextureFolder.h"
+#include "app/TextureMaking.h"
+#include "app/TextureWad.h"
 #include "model/App.h"
 
 namespace yfe {
@@ -121,6 +124,28 @@ void WireTextures(App& app) {
   m.cmdBrowseTextures.onClick = [&app] { BrowseTextures(app); };
   m.cmdAddMDLPak.onClick = [&app] { AddMDLPak(app); };
   m.cmdDelMDLPak.onClick = [&app] { DelMDLPak(app); };
+  // Quake's editor reads WAD files, Quake 2's folders of .WAL files: the game's maker shows.
+  const auto showMaker = [&m] {
+    const bool quake2 = m.GameEngine.text() == "Quake 2";
+    m.cmdMakeWad.setVisible(!quake2);
+    m.cmdMakeWalFolder.setVisible(quake2);
+  };
+  showMaker();
+  m.GameEngine.Observe(showMaker);
+  m.cmdMakeWad.onClick = [&app] { MakeTextureWad(app); };
+  m.cmdMakeWalFolder.onClick = [&app] { MakeTextureFolder(app); };
+
+  FrmMakeWad& d = app.frmMakeWad;
+  d.cmdAddWadSourceFile.onClick = [&app] { AddWadSourceFile(app); };
+  d.cmdAddWadSourceFolder.onClick = [&app] { AddWadSourceFolder(app); };
+  d.cmdRemoveWadSource.onClick = [&app] { RemoveWadSource(app); };
+  d.cmdBrowseWadFile.onClick = [&app] { BrowseWadFile(app); };
+  d.cmdBrowseWadPalette.onClick = [&app] { BrowseWadPalette(app); };
+  d.cmdMakeWadOK.onClick = [&app] { AcceptMakeWad(app); };
+  d.cmdCancel.onClick = [&d] { d.Hide(); };
+  FrmWadProgress& p = app.frmWadProgress;
+  p.cmdCancelWad.onClick = [&app] { CancelTextureMaking(app); };
+  p.tmrWadMaking.onTimer = [&app] { TextureMakingTick(app); };
 }
 
 // The DOSBox panel: its texts, browse buttons and the drive table.

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace yfe::gui {
 
@@ -331,6 +332,28 @@ QPlainTextEdit* MakePreview(QWidget* parent, TextBox& box, FormLayout& layout) {
     widget->setPlainText(text);
   });
   return widget;
+}
+
+// Runs the model's timer while it is enabled.
+void BindTimer(QWidget* owner, Timer& timer) {
+  auto* widget = new QTimer(owner);
+  widget->setObjectName(Q(timer.name()));
+  widget->setInterval(timer.interval());
+  QObject::connect(widget, &QTimer::timeout, owner, [&timer] { timer.Tick(); });
+  auto sync = [widget, &timer] {
+    if (timer.enabled() && !widget->isActive()) widget->start();
+    else if (!timer.enabled() && widget->isActive()) widget->stop();
+  };
+  sync();
+  WhileAlive(owner, timer, sync);
+}
+
+QProgressBar* MakeProgressBar(QWidget* parent, ProgressBar& bar, FormLayout& layout) {
+  auto* widget = new QProgressBar(parent);
+  return Bind(widget, bar, layout, kNoMeasure, [widget, &bar] {
+    widget->setRange(0, bar.maximum());
+    widget->setValue(bar.value());
+  });
 }
 
 }  // namespace yfe::gui

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <vector>
@@ -53,6 +54,10 @@ W* Named(W* widget, const QString& name) {
 QWidget* BindWidget(QWidget* widget, Control& control, FormLayout& layout, int measure, std::function<void()> sync);
 // Registers an observer that runs as long as the widget lives.
 void WhileAlive(QWidget* widget, Control& control, std::function<void()> sync);
+// Runs the model's timer while it is enabled, as long as `owner` lives.
+void BindTimer(QWidget* owner, Timer& timer);
+// A progress bar that mirrors `bar`; a maximum of 0 shows work of a size not known yet.
+QProgressBar* MakeProgressBar(QWidget* parent, ProgressBar& bar, FormLayout& layout);
 // The window background for enabled boxes, the button face for disabled ones.
 void ApplyBackground(QWidget* widget, ColourRole role);
 

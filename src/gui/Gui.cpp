@@ -4,6 +4,9 @@
 #include "gui/DirSelectView.h"
 #include "gui/FormDialogs.h"
 #include "gui/TextureBrowserView.h"
+#include "gui/WadViews.h"
+#include "app/TextureWad.h"
+#include "platform/QtPictureReader.h"
 
 namespace yfe::gui {
 
@@ -24,6 +27,12 @@ Gui::Gui(App& app, QtDialogs& dialogs)
   dialogs.RegisterView("frmTextureBrowser", [&app, owner](QWidget* active) {
     return new TextureBrowserView(owner(active), app.frmTextureBrowser);
   });
+  dialogs.RegisterView("frmMakeWad", [&app, owner](QWidget* active) { return new MakeWadView(owner(active), app.frmMakeWad); });
+  dialogs.RegisterView("frmWadProgress", [&app, owner](QWidget* active) {
+    return new WadProgressView(owner(active), app.frmWadProgress);
+  });
+  static const QtPictureReader pictures;
+  SetWadPictureReader(&pictures);
   dialogs.RegisterView("frmBaby", [&app, owner](QWidget* active) { return new BabyView(owner(active), app.frmBaby); });
 }
 

@@ -99,20 +99,6 @@ void NameAsShown(QLabel* line, const Label& label, Label& info) {
   WhileAlive(line, info, name);
 }
 
-// Runs the model's timer while it is enabled.
-void BindTimer(QWidget* owner, Timer& timer) {
-  auto* widget = new QTimer(owner);
-  widget->setObjectName(Q(timer.name()));
-  widget->setInterval(timer.interval());
-  QObject::connect(widget, &QTimer::timeout, owner, [&timer] { timer.Tick(); });
-  auto sync = [widget, &timer] {
-    if (timer.enabled() && !widget->isActive()) widget->start();
-    else if (!timer.enabled() && widget->isActive()) widget->stop();
-  };
-  sync();
-  WhileAlive(owner, timer, sync);
-}
-
 }  // namespace
 
 void BuildLaunchPanel(QWidget* panel, FrmMain& m, FormLayout& layout) {

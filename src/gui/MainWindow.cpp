@@ -76,6 +76,8 @@ void MainWindow::BuildProfilePanel(QWidget* panel) {
   AcceptFileDrops(sources, m_.TextureSourceList);
   Named(MakeButton(panel, m_.cmdAddWad, layout_), QStringLiteral("Add a texture source"));
   Named(MakeButton(panel, m_.cmdDelWad, layout_), QStringLiteral("Delete the texture source"));
+  MakeButton(panel, m_.cmdMakeWad, layout_);
+  MakeButton(panel, m_.cmdMakeWalFolder, layout_);
   LabelFor(MakeLabel(panel, m_.Label6, layout_), MakeComboBox(panel, m_.TextureName, layout_, true, kHeight), layout_);
   Named(MakeButton(panel, m_.cmdBrowseTextures, layout_), QStringLiteral("Browse the textures"));
   MakeCheckBox(panel, m_.DrawModels, layout_);

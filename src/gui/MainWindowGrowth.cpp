@@ -36,7 +36,7 @@ void SetMainWindowStretches(FormLayout& layout, FrmMain& m) {
 
   // Profile: the texture sources above, the model PAK files below.
   Set(layout, kGrowsRight, {&m.txtClass_Dir});
-  Set(layout, kFollowsRight, {&m.cmdBrowseGame, &m.cmdAddWad, &m.cmdDelWad});
+  Set(layout, kFollowsRight, {&m.cmdBrowseGame, &m.cmdAddWad, &m.cmdDelWad, &m.cmdMakeWad, &m.cmdMakeWalFolder});
   Set(layout, kUpperHalfGrows, {&m.TextureSourceList});
   Set(layout, kMiddleGrowsRight, {&m.TextureName});
   Set(layout, kMiddleFollowsRight, {&m.cmdBrowseTextures, &m.cmdAddMDLPak, &m.cmdDelMDLPak});

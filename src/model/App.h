@@ -5,8 +5,10 @@
 #include "model/FrmAbout.h"
 #include "model/FrmDirSelect.h"
 #include "model/FrmMain.h"
+#include "model/FrmMakeWad.h"
 #include "model/FrmNewProfile.h"
 #include "model/FrmTextureBrowser.h"
+#include "model/FrmWadProgress.h"
 #include "model/Ports.h"
 #include "model/FrmEditSetting.h"
 #include "common/DosDriveView.h"
@@ -42,6 +44,8 @@ class App {
   FrmAbout frmAbout;
   FrmTextureBrowser frmTextureBrowser;
   FrmBaby frmBaby;
+  FrmMakeWad frmMakeWad;
+  FrmWadProgress frmWadProgress;
 
   // Shorthands for the ports most code uses.
   SettingsStore& store() { return ports.store; }

@@ -353,6 +353,23 @@ class SpinButtons : public Control {
   void DownClick() { if (enabled()) React(onDown); }
 };
 
+// How much of a piece of work is done: `value` steps of `maximum` (0 while its size is unknown).
+class ProgressBar : public Control {
+ public:
+  using Control::Control;
+  int value() const { return value_; }
+  int maximum() const { return maximum_; }
+  void setProgress(int value, int maximum) {
+    if (value == value_ && maximum == maximum_) return;
+    value_ = value;
+    maximum_ = maximum;
+    Notify();
+  }
+
+ private:
+  int value_ = 0, maximum_ = 0;
+};
+
 // A repeating timer that the view runs only while the model says it may change something.
 class Timer : public Control {
  public:

@@ -63,6 +63,12 @@ class FrmMain : public FormModel, public FrmMainLaunch, public FrmMainCompile {
                             "List of files and directories Yelto should search for textures to be used in your maps"};
   Button cmdAddWad{"cmdAddWad", "Add", {2910, 1170, 495, 225}};
   Button cmdDelWad{"cmdDelWad", "Del", {2910, 1410, 495, 225}};
+  // A WAD of the game's own textures (Quake), or a folder of its .WAL files (Quake 2), made and
+  // added as a texture source; one of the two shows, after the game.
+  Button cmdMakeWad{"cmdMakeWad", "Make a texture WAD...", {2910, 885, 1860, 255},
+                    "Make a WAD of the textures of a game folder, maps, PAK and WAD files or pictures, and add it"};
+  Button cmdMakeWalFolder{"cmdMakeWalFolder", "Make a texture folder...", {2910, 885, 1860, 255},
+                          "Copy the .WAL textures out of the game's PAK files into a folder DOS opens, and add it"};
   Label Label6{"Label6", "Default Te&xture:", {90, 1920, 1185, 255}};
   ListBox TextureName{"TextureName", {1290, 1860, 1845, 315},
                       "Sets the default texture name that you want Yelto to use", true};

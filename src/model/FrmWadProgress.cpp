@@ -1,0 +1,10 @@
+#include "model/FrmWadProgress.h"
+
+namespace yfe {
+
+FrmWadProgress::FrmWadProgress() : FormModel("frmWadProgress") {
+  caption = "Making a Texture WAD";
+  lblWadStep.setTextCoding(TextCoding::Host);
+}
+
+}  // namespace yfe

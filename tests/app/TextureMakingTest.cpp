@@ -1,0 +1,148 @@
+// "Make a texture WAD..." and "Make a texture folder..." from the window's models: one step from
+// a game folder to a texture source whose names fill the default texture's list, the dialog's
+// refusals, and a source made again over a listed one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/CompilePanel.h"
+#include "app/TextureFolder.h"
+#include "app/TextureMaking.h"
+#include "app/TextureWad.h"
+#include "support/TestSupport.h"
+#include "textures/SourceFiles.h"
+
+namespace yfe {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct WadMaking {
+  test::Harness h;
+  fs::path game = h.home.path() / "Quake Steam";  // a blank in its name, as Steam's have
+  fs::path wad = h.driveC / "YELTO/TEXTURES.WAD";
+
+  WadMaking() {
+    h.PlaceEditorAndTwoMaps();
+    fs::create_directories(game / "id1");
+    std::ofstream(game / "id1/pak0.pak", std::ios::binary)
+        << test::PakWith({{"maps/box.bsp", Bytes(fs::path(YFE_TESTDATA) / "compile/box.bsp")}});
+    // The game folder as the Compile panel holds it.
+    LoadCompilePanel(*h.app);
+    h.main().txtGameDir.setText(game.string());
+    h.state().SettingsChanged = 0;
+  }
+  FrmMakeWad& dialog() { return h.app->frmMakeWad; }
+
+  // Runs the making to its end from the progress window, as its timer would.
+  void ExpectMaking() {
+    h.dialogs.ExpectModal("frmWadProgress", [this](FormModel&) {
+      h.app->frmWadProgress.job.Wait();
+      TextureMakingTick(*h.app);
+    });
+  }
+};
+
+std::vector<std::string> Entries(const ListBox& list) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.count(); ++i) entries.push_back(list.entry(i));
+  return entries;
+}
+
+TEST(MakeTextureWad, OneStepFromTheGameFolderAddsASourceWhoseTexturesFillTheDefaultTextureList) {
+  WadMaking s;
+  s.h.dialogs.ExpectModal("frmMakeWad", [&s](FormModel&) {
+    EXPECT_EQ(Entries(s.dialog().lstWadSources), std::vector<std::string>{s.game.string()});
+    EXPECT_EQ(s.dialog().txtWadFile.text(), s.wad.string()) << "a short name in the editor's folder, on a drive";
+    s.dialog().cmdMakeWadOK.Click();
+  });
+  s.ExpectMaking();
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK);
+  s.h.main().cmdMakeWad.Click();
+
+  EXPECT_TRUE(fs::exists(s.wad));
+  EXPECT_EQ(Entries(s.h.main().TextureSourceList), std::vector<std::string>{"C:/YELTO/TEXTURES.WAD"});
+  EXPECT_EQ(Entries(s.h.main().TextureName), (std::vector<std::string>{"brick1", "floor1"}));
+  EXPECT_EQ(s.h.state().SettingsChanged, 1);
+  const std::string& report = s.h.dialogs.shown.back().text;
+  EXPECT_NE(report.find("C:/YELTO/TEXTURES.WAD"), std::string::npos) << report;
+  EXPECT_NE(report.find("2 textures"), std::string::npos) << report;
+}
+
+TEST(MakeTextureWad, AWadMadeAgainIsListedOnceAndAnExistingFileIsReplacedOnlyOnYes) {
+  WadMaking s;
+  s.h.main().TextureSourceList.AddItem("C:/YELTO/TEXTURES.WAD");
+  s.h.WriteC("YELTO/TEXTURES.WAD", "the user's own");
+  s.h.dialogs.ExpectModal("frmMakeWad", [&s](FormModel&) {
+    EXPECT_EQ(s.dialog().txtWadFile.text(), (s.h.driveC / "YELTO/TEXTURE1.WAD").string()) << "the next free name";
+    s.dialog().txtWadFile.setText("C:\\YELTO\\TEXTURES");  // a DOS path without its ending
+    s.dialog().cmdMakeWadOK.Click();
+    EXPECT_TRUE(s.dialog().visible()) << "No keeps the dialog";
+    s.dialog().cmdMakeWadOK.Click();
+  });
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::No, s.wad.string() + " already exists. Replace it?");
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::Yes);
+  s.ExpectMaking();
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK);
+  s.h.main().cmdMakeWad.Click();
+  EXPECT_EQ(Bytes(s.wad).substr(0, 4), "WAD2");
+  EXPECT_EQ(Entries(s.h.main().TextureSourceList), std::vector<std::string>{"C:/YELTO/TEXTURES.WAD"});
+  EXPECT_EQ(Entries(s.h.main().TextureName), (std::vector<std::string>{"brick1", "floor1"}));
+}
+
+TEST(MakeTextureWad, WithoutSourcesOrAFileMakeSaysWhatIsMissingAndAFailedMakingAddsNothing) {
+  WadMaking s;
+  s.h.dialogs.ExpectModal("frmMakeWad", [&s](FormModel&) {
+    s.dialog().cmdRemoveWadSource.Click();
+    EXPECT_EQ(s.dialog().lstWadSources.count(), 0);
+    s.dialog().cmdMakeWadOK.Click();
+    fs::create_directories(s.h.home.path() / "empty");
+    s.dialog().cmdAddWadSourceFolder.Click();
+    s.dialog().txtWadFile.setText(" ");
+    s.dialog().cmdMakeWadOK.Click();
+    s.dialog().txtWadFile.setText(s.wad.string());
+    s.dialog().cmdMakeWadOK.Click();
+  });
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK, "Add a source first: a game folder, a map (.bsp), a "
+                                                                 "PAK or WAD file, or a folder of pictures.");
+  s.h.dialogs.ExpectFolder((s.h.home.path() / "empty").string());
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK, "Name the WAD file to write.");
+  s.ExpectMaking();
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK);
+  s.h.main().cmdMakeWad.Click();
+  EXPECT_EQ(s.h.dialogs.shown.back().text.rfind("No texture WAD was written:", 0), 0u) << s.h.dialogs.shown.back().text;
+  EXPECT_FALSE(fs::exists(s.wad));
+  EXPECT_EQ(s.h.main().TextureSourceList.count(), 0);
+  EXPECT_EQ(s.h.state().SettingsChanged, 0);
+}
+
+TEST(MakeTextureFolder, Quake2sWalFilesOfItsPaksGoIntoAFolderOnTheEditorsDriveThatListsThem) {
+  WadMaking s;
+  const fs::path q2 = s.h.home.path() / "Quake 2";
+  const std::string wal = Bytes(fs::path(YFE_TESTDATA) / "wal/textures/e1u1/test.wal");
+  fs::create_directories(q2 / "baseq2");
+  std::ofstream(q2 / "baseq2/pak0.pak", std::ios::binary)
+      << test::PakWith({{"textures/e1u1/test.wal", wal}, {"pics/colormap.pcx", "x"}});
+  std::ofstream(q2 / "baseq2/pak1.pak", std::ios::binary) << test::PakWith({{"textures/e1u2/floor.wal", wal}});
+  s.h.main().GameEngine.setListIndex(1);
+  ASSERT_TRUE(s.h.main().cmdMakeWalFolder.visible());
+  ASSERT_FALSE(s.h.main().cmdMakeWad.visible());
+  s.h.dialogs.ExpectFolder(q2.string());  // no Quake 2 folder is known yet
+  s.h.dialogs.ExpectMessage("Make a Texture Folder", MsgResult::Yes);
+  s.ExpectMaking();
+  s.h.dialogs.ExpectMessage("Make a Texture Folder", MsgResult::OK);
+  s.h.main().cmdMakeWalFolder.Click();
+
+  EXPECT_NE(s.h.dialogs.shown[0].text.find("C:\\YELTO\\TEXTURES"), std::string::npos) << s.h.dialogs.shown[0].text;
+  EXPECT_EQ(Bytes(s.h.driveC / "YELTO/TEXTURES/e1u2/floor.wal"), wal);
+  EXPECT_EQ(Entries(s.h.main().TextureSourceList), std::vector<std::string>{"C:/YELTO/TEXTURES/"});
+  EXPECT_EQ(Entries(s.h.main().TextureName), (std::vector<std::string>{"e1u1\\test", "e1u2\\floor"}));
+}
+
+}  // namespace
+}  // namespace yfe
