@@ -248,6 +248,13 @@ if window Textures >/dev/null; then
   xdotool key Escape
   sleep 0.5
 fi
+panel 0
+click 5407 1492                      # "Make a texture WAD..." above the texture sources' Add
+if window "Make a Texture WAD" >/dev/null; then
+  shot 32-make-texture-wad
+  xdotool key Escape
+  sleep 0.5
+fi
 panel 0                              # the keyboard's path starts from the category list again
 xdotool key shift+Tab shift+Tab      # from the category list back to the profile button
 xdotool key Return                   # its menu from the keyboard, at its first item
