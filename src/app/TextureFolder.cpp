@@ -81,7 +81,8 @@ void MakeTextureFolder(App& app) {
   StartTextureMaking(app, {kTitle, "No texture folder was made:", "The texture folder"},
                      [request = WalCopyRequest{std::move(paks), folder}](const MakingProgress& progress) {
                        const WalCopyReport report = CopyWalTextures(request, progress);
-                       return MadeTextures{report.ok(), report.cancelled, report.outcome.Describe(), report.Text(),
+                       return MadeTextures{report.ok(), report.cancelled,
+                                           WithSkipped(report.outcome.Describe(), report.skipped), report.Text(),
                                            request.destination};
                      });
 }

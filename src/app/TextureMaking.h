@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace yfe {
 
@@ -30,6 +31,16 @@ struct MakingTexts {
 using MakingProgress = std::function<bool(std::size_t done, std::size_t total, const std::string& what)>;
 // Runs on a thread of its own: it must not touch window models.
 using MakingWork = std::function<MadeTextures(const MakingProgress& progress)>;
+
+// `why`, followed by up to ten of the things skipped (each "what: why"), and how many more.
+template <class Skipped>
+std::string WithSkipped(std::string why, const std::vector<Skipped>& skipped) {
+  constexpr std::size_t kMostNamed = 10;
+  for (std::size_t i = 0; i < skipped.size() && i < kMostNamed; ++i)
+    why += "\n" + skipped[i].what + ": " + skipped[i].why;
+  if (skipped.size() > kMostNamed) why += "\nand " + std::to_string(skipped.size() - kMostNamed) + " more skipped";
+  return why;
+}
 
 // True while a making runs; another is not started then.
 bool TextureMakingRuns(App& app);

@@ -73,9 +73,9 @@ void StartMaking(App& app, WadMakingRequest request) {
   StartTextureMaking(app, {kTitle, "No texture WAD was written:", "The texture WAD"},
                      [request = std::move(request)](const MakingProgress& progress) {
                        const WadMakingReport report = MakeWad(request, progress);
-                       MadeTextures made{report.ok(), report.cancelled, report.outcome.Describe(), report.Text(),
-                                         request.output};
-                       return made;
+                       return MadeTextures{report.ok(), report.cancelled,
+                                           WithSkipped(report.outcome.Describe(), report.skipped), report.Text(),
+                                           request.output};
                      });
 }
 

@@ -115,7 +115,9 @@ TEST(MakeTextureWad, WithoutSourcesOrAFileMakeSaysWhatIsMissingAndAFailedMakingA
   s.ExpectMaking();
   s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK);
   s.h.main().cmdMakeWad.Click();
-  EXPECT_EQ(s.h.dialogs.shown.back().text.rfind("No texture WAD was written:", 0), 0u) << s.h.dialogs.shown.back().text;
+  const std::string& said = s.h.dialogs.shown.back().text;
+  EXPECT_EQ(said.rfind("No texture WAD was written:", 0), 0u) << said;
+  EXPECT_NE(said.find((s.h.home.path() / "empty").string() + ": "), std::string::npos) << "what was skipped, and why";
   EXPECT_FALSE(fs::exists(s.wad));
   EXPECT_EQ(s.h.main().TextureSourceList.count(), 0);
   EXPECT_EQ(s.h.state().SettingsChanged, 0);
