@@ -137,11 +137,15 @@ TEST_F(CompanionTest, QuakeMapsListTheirTextureNamesAndMalformedMapsFailWithThei
     folder.Write("list.tmp", "previous\n");
     const fs::path file = folder.Write("map.bsp", c.bytes);
     EXPECT_EQ(Read(ReadBspTextures, file), c.code);
-    if (c.code < 0) EXPECT_EQ(ListText(), "previous\n");
+    if (c.code < 0) {
+      EXPECT_EQ(ListText(), "previous\n");
+    }
     char* names = nullptr;
     size_t length = 0;
     EXPECT_EQ(ReadBspTexturesInMemory(c.bytes.data(), c.bytes.size(), &names, &length), c.code);
-    if (c.code >= 0) EXPECT_EQ(std::string(names, length), ListText());
+    if (c.code >= 0) {
+      EXPECT_EQ(std::string(names, length), ListText());
+    }
     FreeTextureNames(names);
   }
 }

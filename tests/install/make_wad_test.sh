@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # yelto_fe --make-wad as a user runs it, without a display: a WAD of the real box.bsp and a real
-# WAD2 that the lister reads back; PNG pictures (through the window library's reader) in the
+# WAD2 that the lister reads back; the WAD of box.bsp against the WAD the real qbsp read; PNG pictures (through the window library's reader) in the
 # colours of a palette given with --palette; a PNG that claims 20,000 x 20,000 skipped from its
 # header; a making that writes nothing (exit 1, the reason on standard error, the old WAD kept)
 # and wrong command lines (exit 2).
@@ -15,6 +15,24 @@ grep -qx "Wrote 3 textures to $out." "$work/out" || fail "the report: $(cat "$wo
 grep -qx "  2 textures from $data/compile/box.bsp" "$work/out" || fail "the counts: $(cat "$work/out")"
 expect 0 "$program" --list-textures "$out" --game Quake
 [ "$(cat "$work/out")" = $'brick1\nfloor1\n{trigger' ] || fail "the WAD lists: $(cat "$work/out")"
+
+# The WAD of box.bsp holds, byte for byte and in the same layout (header, lumps, directory),
+# the lumps of rt.wad: the WAD the real qbsp compiled box.map with.
+expect 0 "$program" --make-wad "$work/box.wad" "$data/compile/box.bsp"
+python3 - "$work/box.wad" "$data/compile/rt.wad" <<'PY' || fail "the WAD of box.bsp differs from the WAD qbsp read"
+import struct, sys
+def lumps(path):
+    wad = open(path, 'rb').read()
+    count, directory = struct.unpack_from('<ii', wad, 4)
+    entries = {}
+    for i in range(count):
+        at = directory + 32 * i
+        offset, disk, size, kind, compression = struct.unpack_from('<iiibb', wad, at)
+        entries[wad[at + 16:at + 32]] = (kind, compression, disk, size, wad[offset:offset + disk])
+    return len(wad), directory, entries
+made, real = lumps(sys.argv[1]), lumps(sys.argv[2])
+assert made == real, (made[:2], real[:2])
+PY
 
 # PNG pictures drawn here: colour 12 of the palette, and a header that lies about its size.
 python3 - "$work" <<'PY'

@@ -111,7 +111,9 @@ TEST(BspTextures, MalformedMapsAreRefusedOrTheirTextureIsNotCarriedAndNothingIsR
     const BspTexture& last = directory.textures.back();
     EXPECT_EQ(last.carried, c.lastCarried) << last.reason;
     EXPECT_EQ(last.reason.empty(), c.lastCarried);
-    if (last.carried) EXPECT_TRUE(InsideBytes(last.offset, last.length, bytes.size()));
+    if (last.carried) {
+      EXPECT_TRUE(InsideBytes(last.offset, last.length, bytes.size()));
+    }
   }
   // A member whose range lies past the PAK is refused before anything of it is read.
   const std::string map = FileText(kBoxBsp);
