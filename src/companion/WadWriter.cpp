@@ -102,7 +102,7 @@ int32_t Write(const YfeWadTexture* textures, std::size_t count, const char* wad)
     if (directoryAt > kLargestFile) return YFE_ERR_WAD_TOO_LARGE;
   }
   if (directoryAt + count * kEntrySize > kLargestFile) return YFE_ERR_WAD_TOO_LARGE;
-  const bool written = ReplaceFileWith(wad, [&](std::FILE* file) { return WriteWad(file, textures, count, directoryAt); });
+  const bool written = ReplaceFileWith(wad, Links::WriteThrough, [&](std::FILE* file) { return WriteWad(file, textures, count, directoryAt); });
   return written ? static_cast<int32_t>(count) : YFE_ERR_WRITE;
 }
 

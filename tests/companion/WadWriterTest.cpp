@@ -1,5 +1,7 @@
 // The companion library's WAD2 writer: the bytes of a small WAD checked by hand, what it refuses
 // (leaving the target as it was), and every reader of the project reading its WADs back.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -142,6 +144,25 @@ TEST(WadWriter, WhatItRefusesLeavesTheTargetAsItWas) {
 
   EXPECT_EQ(FileText(wad), "old bytes");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(WadWriter, AWadIsWrittenThroughALinkWithItsFilesModeAndAFileTheUserMayNotWriteIsRefused) {
+  TempFolder folder;
+  const fs::path file = folder.Write("kept/textures.wad", "old bytes"), link = folder.path() / "TEXTURES.WAD";
+  fs::permissions(file, fs::perms(0640));
+  fs::create_symlink("kept/textures.wad", link);
+  const OwnedTexture good = Make("good", 16, 16, 0);
+  const YfeWadTexture single = good.View();
+  ASSERT_EQ(WriteWadTextures(&single, 1, link.c_str()), 1);
+  EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+  EXPECT_EQ(FileText(file).substr(0, 4), "WAD2");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+  EXPECT_EQ(WriteWadTextures(&single, 1, folder.path().c_str()), YFE_ERR_WRITE) << "a folder is no WAD";
+  if (geteuid() != 0) {  // root may write any file
+    fs::permissions(file, fs::perms(0440));
+    EXPECT_EQ(WriteWadTextures(&single, 1, link.c_str()), YFE_ERR_WRITE);
+    EXPECT_EQ(FileText(file).substr(0, 4), "WAD2");
+  }
 }
 
 TEST(WadWriter, EveryReaderReadsAWrittenWadBack) {
