@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -49,7 +50,11 @@ bool ReplaceFileWith(const char* given, Links links, const std::function<bool(st
   const std::string target = through ? FinalTarget(given) : given;
   struct stat old {};
   const bool exists = through && ::stat(target.c_str(), &old) == 0;
-  if (exists && (S_ISDIR(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
+  if (exists && S_ISDIR(old.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (exists && ::access(target.c_str(), W_OK) != 0) return false;  // errno says why
   std::string temp;
   // A buffer larger than the default page: a WAD is written in many small pieces.
   const auto buffer = std::make_unique<char[]>(kBufferSize);
@@ -62,7 +67,9 @@ bool ReplaceFileWith(const char* given, Links links, const std::function<bool(st
   std::error_code ec;
   if (written) std::filesystem::rename(temp, target, ec);
   if (!written || ec) {
+    const int reason = ec ? ec.value() : errno;  // the removal must not hide why the write failed
     std::filesystem::remove(temp, ec);
+    errno = reason;
     return false;
   }
   return true;

@@ -98,7 +98,9 @@ enum { YFE_LARGEST_TEXTURE_SIDE = 16384, YFE_MOST_WAD_TEXTURES = 32767 };
  * or empty path, a null array with a count, a null name or level; YFE_ERR_TEXTURE_NAME (also for
  * a name field that does not hold the name),
  * YFE_ERR_TEXTURE_SIZE, YFE_ERR_WAD_TOO_LARGE, YFE_ERR_WRITE. No texture names the same as
- * another is checked: the caller makes names unique. */
+ * another is checked: the caller makes names unique. A link at `wad` is written through to its
+ * file, which keeps its permissions; a file the caller may not write is refused. After
+ * YFE_ERR_WRITE, errno holds the system's reason (ENOSPC for a full disk, EACCES, EISDIR). */
 YFE_API int32_t WriteWadTextures(const YfeWadTexture* textures, size_t count, const char* wad);
 
 #ifdef __cplusplus

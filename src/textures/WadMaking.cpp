@@ -1,6 +1,8 @@
 #include "textures/WadMaking.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -467,8 +469,12 @@ Outcome Maker::Write() {
     textures.push_back(texture);
   }
   const std::string output = request_.output.string();
-  switch (WriteWadTextures(textures.data(), textures.size(), output.c_str())) {
-    case YFE_ERR_WRITE: return Outcome::Failure(output, "the file cannot be written there");
+  errno = 0;
+  const std::int32_t written = WriteWadTextures(textures.data(), textures.size(), output.c_str());
+  const int reason = errno;  // the system's reason for a failed write
+  switch (written) {
+    case YFE_ERR_WRITE:
+      return Outcome::Failure(output, reason ? std::strerror(reason) : "the file cannot be written there");
     case YFE_ERR_WAD_TOO_LARGE:
       return Outcome::Failure(output, "the textures would make a WAD beyond 2 GiB or " +
                                           std::to_string(YFE_MOST_WAD_TEXTURES) + " textures");

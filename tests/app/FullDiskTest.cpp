@@ -12,6 +12,8 @@
 
 #include "app/Startup.h"
 #include "support/SmallDisk.h"
+#include "app/TextureMaking.h"
+#include "app/TextureWad.h"
 #include "support/TestSupport.h"
 
 namespace yfe {
@@ -67,6 +69,39 @@ TEST(FullDisk, ADirectLaunchSaysWhichFileItCouldNotWriteAndChangesNothing) {
   EXPECT_TRUE(h.launcher.starts.empty()) << "nothing is started";
   EXPECT_TRUE(h.launcher.runFolders.empty());
   EXPECT_EQ(FilesBelow(h.driveC), before) << "every file as it was, and no temporary file left";
+}
+
+TEST(FullDisk, MakingAWadSaysTheDiskIsFullAndKeepsTheOldWadAndTheSources) {
+  Harness h;
+  SmallDisk disk(h.driveC, "256k");
+  if (!disk.problem().empty()) GTEST_SKIP() << "no small disk can be mounted here: " << disk.problem();
+  h.PlaceEditorAndTwoMaps();
+  h.WriteC("YELTO/TEXTURES.WAD", "the last WAD");
+  FillUp(h.driveC / "filler");
+  const auto before = FilesBelow(h.driveC);
+  h.state().SettingsChanged = 0;
+
+  h.dialogs.ExpectModal("frmMakeWad", [&h](FormModel&) {
+    FrmMakeWad& d = h.app->frmMakeWad;
+    d.lstWadSources.Clear();
+    d.lstWadSources.AddItem((fs::path(YFE_TESTDATA) / "compile/box.bsp").string());
+    d.txtWadFile.setText((h.driveC / "YELTO/TEXTURES.WAD").string());
+    d.cmdMakeWadOK.Click();
+  });
+  h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::Yes);  // replace the last WAD
+  h.dialogs.ExpectModal("frmWadProgress", [&h](FormModel&) {
+    h.app->frmWadProgress.job.Wait();
+    TextureMakingTick(*h.app);
+  });
+  h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK);
+  MakeTextureWad(*h.app);
+
+  const std::string& text = h.dialogs.shown.back().text;
+  EXPECT_EQ(text.rfind("No texture WAD was written:", 0), 0u) << text;
+  EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
+  EXPECT_EQ(h.main().TextureSourceList.count(), 0);
+  EXPECT_EQ(h.state().SettingsChanged, 0);
+  EXPECT_EQ(FilesBelow(h.driveC), before) << "the last WAD as it was, and no temporary file left";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ grep -q "no Quake palette" "$work/out" || fail "the report: $(cat "$work/out")"
 grep -q "nothing was written" "$work/err" || fail "standard error: $(cat "$work/err")"
 [ "$(md5sum <"$out")" = "$before" ] || fail "the old WAD was changed"
 expect 1 "$program" --make-wad "$work/no-folder/x.wad" "$data/compile/box.bsp"
-grep -q "cannot be written" "$work/err" || fail "standard error: $(cat "$work/err")"
+grep -q "No such file or directory" "$work/err" || fail "standard error: $(cat "$work/err")"
 expect 2 "$program" --make-wad "$out"
 expect 2 "$program" --make-wad "$out" "$data/compile/box.bsp" --palette
 expect 2 "$program" --make-wad --colours "$out" "$data/compile/box.bsp"
