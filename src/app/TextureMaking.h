@@ -2,6 +2,7 @@
 // files): the progress window with Cancel while it is made, then the made file or folder added
 // to the texture sources (or read afresh when listed already) and the report shown.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -32,13 +33,23 @@ using MakingProgress = std::function<bool(std::size_t done, std::size_t total, c
 // Runs on a thread of its own: it must not touch window models.
 using MakingWork = std::function<MadeTextures(const MakingProgress& progress)>;
 
-// `why`, followed by up to ten of the things skipped (each "what: why"), and how many more.
+// `why`, followed by what was skipped, grouped by reason: one line per reason, naming up to
+// three of the things skipped for it and counting the rest.
 template <class Skipped>
 std::string WithSkipped(std::string why, const std::vector<Skipped>& skipped) {
-  constexpr std::size_t kMostNamed = 10;
-  for (std::size_t i = 0; i < skipped.size() && i < kMostNamed; ++i)
-    why += "\n" + skipped[i].what + ": " + skipped[i].why;
-  if (skipped.size() > kMostNamed) why += "\nand " + std::to_string(skipped.size() - kMostNamed) + " more skipped";
+  std::vector<std::pair<std::string, std::vector<std::string>>> reasons;  // in the order first met
+  for (const auto& skip : skipped) {
+    auto same = std::find_if(reasons.begin(), reasons.end(), [&](const auto& r) { return r.first == skip.why; });
+    if (same == reasons.end()) same = reasons.insert(reasons.end(), {skip.why, {}});
+    same->second.push_back(skip.what);
+  }
+  constexpr std::size_t kMostNamed = 3;
+  for (const auto& [reason, whats] : reasons) {
+    why += "\n";
+    for (std::size_t i = 0; i < whats.size() && i < kMostNamed; ++i) why += (i ? ", " : "") + whats[i];
+    if (whats.size() > kMostNamed) why += " and " + std::to_string(whats.size() - kMostNamed) + " more";
+    why += ": " + reason;
+  }
   return why;
 }
 

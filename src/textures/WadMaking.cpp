@@ -258,6 +258,8 @@ void Maker::ReadWad(const Job& job) {
 }
 
 void Maker::ReadPicture(const Job& job) {
+  // Without a palette no picture can be taken: none is decoded in vain.
+  if (!Matcher()) return Skip(job.what, paletteProblem_);
   const std::string extension = ToLower(job.file.extension().string());
   Picture picture;
   Outcome decoded;

@@ -101,7 +101,14 @@ TEST(MakeTextureWad, WithoutSourcesOrAFileMakeSaysWhatIsMissingAndAFailedMakingA
     s.dialog().cmdRemoveWadSource.Click();
     EXPECT_EQ(s.dialog().lstWadSources.count(), 0);
     s.dialog().cmdMakeWadOK.Click();
-    fs::create_directories(s.h.home.path() / "empty");
+    // Five pictures and no palette: each skipped, for one reason said once.
+    for (char n = '1'; n <= '5'; ++n) {
+      std::string tga(18, '\0');
+      tga[2] = 2;  // uncompressed true colour, 16 x 16, 24 bits
+      tga[12] = tga[14] = 16;
+      tga[16] = 24;
+      s.h.home.Write(std::string("pictures/wall") + n + ".tga", tga + std::string(16 * 16 * 3, '\x40'));
+    }
     s.dialog().cmdAddWadSourceFolder.Click();
     s.dialog().txtWadFile.setText(" ");
     s.dialog().cmdMakeWadOK.Click();
@@ -110,14 +117,17 @@ TEST(MakeTextureWad, WithoutSourcesOrAFileMakeSaysWhatIsMissingAndAFailedMakingA
   });
   s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK, "Add a source first: a game folder, a map (.bsp), a "
                                                                  "PAK or WAD file, or a folder of pictures.");
-  s.h.dialogs.ExpectFolder((s.h.home.path() / "empty").string());
+  s.h.dialogs.ExpectFolder((s.h.home.path() / "pictures").string());
   s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK, "Name the WAD file to write.");
   s.ExpectMaking();
   s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK);
   s.h.main().cmdMakeWad.Click();
   const std::string& said = s.h.dialogs.shown.back().text;
   EXPECT_EQ(said.rfind("No texture WAD was written:", 0), 0u) << said;
-  EXPECT_NE(said.find((s.h.home.path() / "empty").string() + ": "), std::string::npos) << "what was skipped, and why";
+  const std::string pictures = (s.h.home.path() / "pictures").string();
+  EXPECT_NE(said.find("\n" + pictures + "/wall1.tga, " + pictures + "/wall2.tga, " + pictures + "/wall3.tga and 2 more: no Quake palette"),
+            std::string::npos) << said;
+  EXPECT_EQ(said.find("no Quake palette"), said.rfind("no Quake palette")) << "the reason once";
   EXPECT_FALSE(fs::exists(s.wad));
   EXPECT_EQ(s.h.main().TextureSourceList.count(), 0);
   EXPECT_EQ(s.h.state().SettingsChanged, 0);
