@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/TextureNotices.h"
+#include "app/TextureWad.h"
 #include "model/App.h"
 #include "settings/WindowSizes.h"
 #include "textures/PaletteLookup.h"
@@ -69,6 +70,18 @@ FrmTextureBrowser::Contents SourceContents(App& app, int selected) {
   return contents;
 }
 
+// The selected entries of the browser's catalogue: where each one's bytes lie.
+std::vector<ChosenTexture> SelectedTextures(const FrmTextureBrowser& browser) {
+  const auto catalog = std::dynamic_pointer_cast<const TextureCatalog>(browser.pictures());
+  std::vector<ChosenTexture> chosen;
+  if (!catalog) return chosen;
+  for (std::size_t index : browser.SelectedEntries()) {
+    const TextureCatalog::Entry& entry = catalog->entries().at(index);
+    chosen.push_back({catalog->files().at(entry.file), entry.offset, entry.length, entry.format, entry.name});
+  }
+  return chosen;
+}
+
 FrmTextureBrowser::Contents BrowserContents(App& app) {
   const ListBox& sources = app.frmMain.TextureSourceList;
   // With none selected (after a Del), the browser shows the first source.
@@ -76,9 +89,11 @@ FrmTextureBrowser::Contents BrowserContents(App& app) {
   if (shown >= sources.count()) {
     FrmTextureBrowser::Contents contents;
     contents.problem = "The texture source list is empty: add a source with Add.";
+    contents.wadMaking = app.frmMain.GameEngine.text() != "Quake 2";
     return contents;
   }
   FrmTextureBrowser::Contents contents = SourceContents(app, shown);
+  contents.wadMaking = app.frmMain.GameEngine.text() != "Quake 2";
   const char separator = SeparatorOf(contents.source);
   // A problem is told as the source's reader put it: its paths may be host paths.
   for (std::string* note : {&contents.source, &contents.palette}) UseSeparator(*note, separator);
@@ -98,14 +113,18 @@ void BrowseTextures(App& app) {
   browser.width = stored.width;
   browser.height = stored.height;
   browser.maximized = stored.maximized != 0;
+  browser.makeWadAsked = false;
   browser.Show();
   app.dialogs().ShowModal(browser);
   browser.Hide();
+  std::vector<ChosenTexture> chosen;
+  if (browser.makeWadAsked) chosen = SelectedTextures(browser);
   const WindowSize left{browser.width, browser.height, browser.maximized ? 1 : 0};
   if (left.width != stored.width || left.height != stored.height || left.maximized != stored.maximized)
     SaveWindowSize(app.store(), kTextureBrowserSize, left);
   // The names and pictures are not kept between showings.
   browser.Load({}, {});
+  if (!chosen.empty()) MakeTextureWadOf(app, std::move(chosen));
 }
 
 void ChooseBrowsedTexture(App& app) {
@@ -114,6 +133,13 @@ void ChooseBrowsedTexture(App& app) {
   std::string chosen = browser.Chosen();
   browser.Hide();
   app.frmMain.TextureName.setText(chosen);
+}
+
+void AskWadOfSelectedTextures(App& app) {
+  FrmTextureBrowser& browser = app.frmTextureBrowser;
+  if (!browser.cmdMakeWadOfSelected.enabled() || !browser.cmdMakeWadOfSelected.visible()) return;
+  browser.makeWadAsked = true;
+  browser.Hide();
 }
 
 }  // namespace yfe

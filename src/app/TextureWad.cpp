@@ -1,6 +1,7 @@
 #include "app/TextureWad.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/CompileProfile.h"
@@ -17,6 +18,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const PictureReader* pictureReader = nullptr;
+
+// The textures selected in the browser while the dialog shows them, and the line of its source
+// list that stands for them. The line is no host path (those begin with '/'), so it is told
+// apart from the other sources by its text; removing it drops them from the making.
+struct BrowserSelection {
+  std::vector<ChosenTexture> textures;
+  std::string line;
+};
+BrowserSelection browserSelection;
 
 constexpr const char* kTitle = "Make a Texture WAD";
 
@@ -62,7 +72,11 @@ WadMakingRequest RequestOf(App& app) {
   const FrmMakeWad& d = app.frmMakeWad;
   WadMakingRequest request;
   request.output = d.txtWadFile.text();
-  for (int i = 0; i < d.lstWadSources.count(); ++i) request.sources.emplace_back(d.lstWadSources.entry(i));
+  for (int i = 0; i < d.lstWadSources.count(); ++i) {
+    const std::string& source = d.lstWadSources.entry(i);
+    if (!browserSelection.line.empty() && source == browserSelection.line) request.chosen = browserSelection.textures;
+    else request.sources.emplace_back(source);
+  }
   request.paletteFile = d.txtWadPalette.text();
   request.pictures = pictureReader;
   return request;
@@ -79,22 +93,41 @@ void StartMaking(App& app, WadMakingRequest request) {
                      });
 }
 
-}  // namespace
-
-void SetWadPictureReader(const PictureReader* reader) { pictureReader = reader; }
-
-void MakeTextureWad(App& app) {
+// Shows the dialog with the sources it lists already; Make starts the making.
+void ShowMakeWadDialog(App& app) {
   FrmMakeWad& d = app.frmMakeWad;
-  if (TextureMakingRuns(app)) return;
-  d.lstWadSources.Clear();
-  const std::string game = QuakeGameFolder(app);
-  if (!game.empty()) AddSource(app, game);
   d.txtWadFile.setText(DefaultWadFile(app));
   d.txtWadPalette.setText("");
   d.accepted = false;
   d.Show();
   app.dialogs().ShowModal(d);
-  if (d.accepted) StartMaking(app, RequestOf(app));
+  std::optional<WadMakingRequest> request;
+  if (d.accepted) request = RequestOf(app);
+  browserSelection = {};
+  if (request) StartMaking(app, std::move(*request));
+}
+
+}  // namespace
+
+void SetWadPictureReader(const PictureReader* reader) { pictureReader = reader; }
+
+void MakeTextureWad(App& app) {
+  if (TextureMakingRuns(app)) return;
+  browserSelection = {};
+  app.frmMakeWad.lstWadSources.Clear();
+  const std::string game = QuakeGameFolder(app);
+  if (!game.empty()) AddSource(app, game);
+  ShowMakeWadDialog(app);
+}
+
+void MakeTextureWadOf(App& app, std::vector<ChosenTexture> chosen) {
+  if (TextureMakingRuns(app) || chosen.empty()) return;
+  const std::size_t count = chosen.size();
+  browserSelection = {std::move(chosen),
+                      std::to_string(count) + (count == 1 ? " texture" : " textures") + " selected in the browser"};
+  app.frmMakeWad.lstWadSources.Clear();
+  AddSource(app, browserSelection.line);
+  ShowMakeWadDialog(app);
 }
 
 void AddWadSourceFile(App& app) {
@@ -108,7 +141,8 @@ void AddWadSourceFile(App& app) {
 
 void AddWadSourceFolder(App& app) {
   const ListBox& list = app.frmMakeWad.lstWadSources;
-  const std::string start = list.listIndex() >= 0 ? list.entry(list.listIndex()) : app.ports.env.HomeDirectory();
+  const bool onPath = list.listIndex() >= 0 && list.entry(list.listIndex()) != browserSelection.line;
+  const std::string start = onPath ? list.entry(list.listIndex()) : app.ports.env.HomeDirectory();
   if (auto chosen = app.dialogs().ChooseFolder("Add a Game Folder or a Folder of Pictures", start))
     AddSource(app, HostOf(app, *chosen));
 }

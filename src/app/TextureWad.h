@@ -1,6 +1,9 @@
 // "Make a texture WAD...": the dialog of its sources, its file and its palette; the making in the
 // background with its progress and Cancel; the WAD then added as a texture source.
 #pragma once
+#include <vector>
+
+#include "textures/WadMaking.h"
 
 namespace yfe {
 
@@ -13,6 +16,9 @@ void SetWadPictureReader(const PictureReader* reader);
 // The Click of cmdMakeWad: the dialog, filled with the game folder and a WAD file DOS opens;
 // Make starts the making.
 void MakeTextureWad(App& app);
+// The dialog with the textures selected in the browser as its one source: a line of the source
+// list that counts them, removable as any other.
+void MakeTextureWadOf(App& app, std::vector<ChosenTexture> chosen);
 // The dialog's buttons.
 void AddWadSourceFile(App& app);
 void AddWadSourceFolder(App& app);

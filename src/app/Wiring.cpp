@@ -243,6 +243,7 @@ void WireDialogs(App& app) {
   browser.lstTextures.onClick = [&browser] { browser.ListClick(); };
   browser.cmdOK.onClick = [&app] { ChooseBrowsedTexture(app); };
   browser.cmdCancel.onClick = [&browser] { browser.Hide(); };
+  browser.cmdMakeWadOfSelected.onClick = [&app] { AskWadOfSelectedTextures(app); };
 }
 
 }  // namespace

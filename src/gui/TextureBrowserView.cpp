@@ -1,5 +1,7 @@
 #include "gui/TextureBrowserView.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -31,6 +33,10 @@ TextureBrowserView::TextureBrowserView(QWidget* parent, FrmTextureBrowser& model
   palette->setWordWrap(true);
   column->addWidget(palette);
   auto* buttons = new QHBoxLayout;
+  QPushButton* makeWad = Named(BuildButton(model.cmdMakeWadOfSelected), QStringLiteral("Make a WAD of the selected textures"));
+  makeWad->setAutoDefault(false);
+  makeWad->setToolTip(Q(model.cmdMakeWadOfSelected.tooltip()));
+  buttons->addWidget(makeWad);
   buttons->addStretch(1);
   QPushButton* ok = BuildButton(model.cmdOK);
   ok->setDefault(true);
@@ -92,7 +98,10 @@ QPushButton* TextureBrowserView::BuildButton(Button& button) {
   auto* widget = new QPushButton(Q(button.caption()), this);
   widget->setObjectName(Q(button.name()));
   connect(widget, &QPushButton::clicked, widget, [&button] { button.Click(); });
-  auto sync = [widget, &button] { widget->setEnabled(button.enabled()); };
+  auto sync = [widget, &button] {
+    widget->setEnabled(button.enabled());
+    widget->setVisible(button.visible());
+  };
   sync();
   WhileAlive(widget, button, sync);
   return widget;
@@ -127,12 +136,45 @@ void TextureBrowserView::BuildGrid() {
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, grid_, [this](const QModelIndex& current) {
     if (current.isValid()) model_.lstTextures.setListIndex(current.row());
   });
+  connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, grid_, [this] { PushSelection(); });
   connect(grid_, &QListView::doubleClicked, grid_, [this](const QModelIndex& index) {
     if (!index.isValid()) return;
     model_.lstTextures.setListIndex(index.row());
     model_.cmdOK.Click();
   });
   WhileAlive(grid_, list, [this] { SyncList(); });
+  WhileAlive(grid_, model_.selTextures, [this] { SyncSelection(); });
+}
+
+std::vector<int> TextureBrowserView::GridSelectedRows() const {
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : grid_->selectionModel()->selection())
+    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+void TextureBrowserView::PushSelection() {
+  model_.SelectRows(GridSelectedRows());
+  grid_->SetManySelected(model_.selTextures.rows().size() > 1);
+}
+
+void TextureBrowserView::SyncSelection() {
+  const std::vector<int>& rows = model_.selTextures.rows();
+  grid_->SetManySelected(rows.size() > 1);
+  if (GridSelectedRows() == rows) return;
+  // Runs of neighbouring rows as one range each, so that selecting all is one range.
+  QItemSelection selection;
+  for (std::size_t i = 0; i < rows.size();) {
+    std::size_t end = i + 1;
+    while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+    selection.select(list_->index(rows[i]), list_->index(rows[end - 1]));
+    i = end;
+  }
+  QSignalBlocker block(grid_->selectionModel());
+  grid_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  grid_->viewport()->update();
 }
 
 void TextureBrowserView::SyncList() {
@@ -153,6 +195,8 @@ void TextureBrowserView::SyncList() {
     grid_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     grid_->ScrollToWhenLaidOut(index);
     grid_->viewport()->update();
+    // A current entry set by code is selected alone, as a plain click selects it.
+    model_.SelectRows(row >= 0 ? std::vector<int>{row} : std::vector<int>{});
   }
 }
 

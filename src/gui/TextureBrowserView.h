@@ -1,7 +1,9 @@
 // The view of the texture browser: a resizable window with the filter box, the grid of
-// thumbnails, the source and palette notes, and OK and Cancel. It opens at the size its model
-// holds and keeps the model's size up to date. Down and Page Down typed in the
-// filter box take the keyboard into the grid; Enter and a double click choose.
+// thumbnails, the source and palette notes, "Make a WAD of the selected...", OK and Cancel. It
+// opens at the size its model holds and keeps the model's size up to date. Down and Page Down
+// typed in the filter box take the keyboard into the grid; Enter and a double click choose the
+// current texture; Ctrl+click, Shift+click, Ctrl+A and Shift or Ctrl with the arrow keys and
+// Space select several, which the model mirrors.
 #pragma once
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,10 @@ class TextureBrowserView : public ModalView {
   QLabel* BuildLabel(Label& label);
   QPushButton* BuildButton(Button& button);
   void SyncList();
+  // The grid's selection to the model, and the model's to the grid.
+  void PushSelection();
+  void SyncSelection();
+  std::vector<int> GridSelectedRows() const;
   void AskForFirstScreen();
   // Takes the size and the maximised state that the model holds.
   void TakeModelSize();

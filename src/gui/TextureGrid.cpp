@@ -63,6 +63,11 @@ void TextureTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setPen(palette.color(QPalette::Mid));
     painter->drawRect(square.adjusted(0, 0, -1, -1));
   }
+  const auto* grid = dynamic_cast<const TextureGridView*>(option.widget);
+  if (grid && grid->manySelected() && grid->currentIndex() == index) {
+    painter->setPen(QPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Highlight), 1, Qt::DashLine));
+    painter->drawRect(tile.adjusted(2, 2, -3, -3));
+  }
   const QFontMetrics& fm = option.fontMetrics;
   QRect line(tile.left() + kPad / 2, square.bottom() + kPad, tile.width() - kPad, fm.lineSpacing());
   painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
@@ -84,13 +89,20 @@ TextureGridView::TextureGridView(QWidget* parent, ThumbnailLoader& loader) : QLi
   // A long list is laid out a batch at a time, so the first screen shows before the rest is done.
   setLayoutMode(QListView::Batched);
   setBatchSize(512);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Several tiles can be selected (for a WAD of them); the current one is the one chosen.
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   setItemDelegate(new TextureTileDelegate(this, loader));
   QStyleOptionViewItem option;
   option.initFrom(this);
   setGridSize(itemDelegate()->sizeHint(option, {}));
   verticalScrollBar()->setSingleStep(gridSize().height() / 3);
+}
+
+void TextureGridView::SetManySelected(bool many) {
+  if (many == manySelected_) return;
+  manySelected_ = many;
+  viewport()->update();
 }
 
 void TextureGridView::paintEvent(QPaintEvent* event) {

@@ -41,6 +41,9 @@ class TextureGridView : public QListView {
   // Brings a tile into sight, now or, in a long list laid out a batch at a time, as soon as the
   // batch that holds it is laid out.
   void ScrollToWhenLaidOut(const QModelIndex& index);
+  // While several tiles are selected, the current one (the one OK takes) is framed.
+  void SetManySelected(bool many);
+  bool manySelected() const { return manySelected_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +53,7 @@ class TextureGridView : public QListView {
  private:
   ThumbnailLoader& loader_;
   QPersistentModelIndex pendingScroll_;
+  bool manySelected_ = false;
 };
 
 }  // namespace yfe::gui

@@ -11,6 +11,7 @@ namespace yfe {
 FrmTextureBrowser::FrmTextureBrowser() : FormModel("frmTextureBrowser") {
   caption = "Textures";
   cmdOK.setEnabled(false);
+  cmdMakeWadOfSelected.setEnabled(false);
 }
 
 void FrmTextureBrowser::Load(Contents contents, const std::string& current) {
@@ -29,6 +30,7 @@ void FrmTextureBrowser::Load(Contents contents, const std::string& current) {
     txtFilter.setText("");
   }
   lblPalette.setCaption(contents_.palette);
+  cmdMakeWadOfSelected.setVisible(contents_.wadMaking);
   Refilter(current);
 }
 
@@ -54,10 +56,33 @@ void FrmTextureBrowser::Refilter(const std::string& keep) {
   lstTextures.SetEntries(std::move(entries));
   if (lstTextures.count() > 0) lstTextures.setListIndex(keepRow >= 0 ? keepRow : 0);
   else ListClick();
+  const int row = lstTextures.listIndex();
+  SelectRows(row >= 0 ? std::vector<int>{row} : std::vector<int>{});
   Describe();
 }
 
 void FrmTextureBrowser::ListClick() { cmdOK.setEnabled(lstTextures.listIndex() >= 0); }
+
+void FrmTextureBrowser::SelectRows(std::vector<int> rows) {
+  std::erase_if(rows, [this](int row) { return row < 0 || row >= lstTextures.count(); });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  cmdMakeWadOfSelected.setEnabled(!rows.empty());
+  selTextures.setRows(std::move(rows));
+}
+
+void FrmTextureBrowser::SelectAll() {
+  std::vector<int> rows(static_cast<std::size_t>(lstTextures.count()));
+  std::iota(rows.begin(), rows.end(), 0);
+  SelectRows(std::move(rows));
+}
+
+std::vector<std::size_t> FrmTextureBrowser::SelectedEntries() const {
+  std::vector<std::size_t> entries;
+  entries.reserve(selTextures.rows().size());
+  for (int row : selTextures.rows()) entries.push_back(EntryOf(row));
+  return entries;
+}
 
 std::string FrmTextureBrowser::Chosen() const {
   int row = lstTextures.listIndex();

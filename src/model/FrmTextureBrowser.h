@@ -1,6 +1,7 @@
 // The texture browser: the textures of one texture source as a grid of pictures, a filter that
-// keeps the names holding its text in any letter case, and OK and Cancel. Its entries are the
-// filtered names; the pictures come through the TexturePictures port.
+// keeps the names holding its text in any letter case, OK and Cancel, and a WAD made of the
+// selected textures. Its entries are the filtered names; the pictures come through the
+// TexturePictures port.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -24,6 +25,30 @@ class FrmTextureBrowser : public FormModel {
   Label lblPalette{"lblPalette"};  // where the colours come from, or where a palette was looked for
   Button cmdOK{"cmdOK", "OK"};
   Button cmdCancel{"cmdCancel", "Cancel"};
+  Button cmdMakeWadOfSelected{"cmdMakeWadOfSelected", "Make a WAD of the selected...", {},
+                              "Makes a texture WAD of the selected textures: Ctrl+click or Shift+click selects "
+                              "several, Ctrl+A all"};
+
+  // The selected entries, as rows of lstTextures in ascending order. The current entry (the
+  // list's index, which OK takes) need not be among them: Ctrl+click selects and deselects
+  // entries around it.
+  class RowSelection : public Control {
+   public:
+    using Control::Control;
+    const std::vector<int>& rows() const { return rows_; }
+    void setRows(std::vector<int> rows) {
+      if (rows != rows_) {
+        rows_ = std::move(rows);
+        Notify();
+      }
+    }
+
+   private:
+    std::vector<int> rows_;
+  };
+  RowSelection selTextures{"selTextures"};
+  // Set when cmdMakeWadOfSelected closed the window: the app then makes a WAD of the selection.
+  bool makeWadAsked = false;
 
   // The window's size inside its frame, in twips (0: its default size), and whether it is
   // maximised: the view follows them when it shows and keeps them up to date.
@@ -38,14 +63,21 @@ class FrmTextureBrowser : public FormModel {
     std::string source;   // how the source is named
     std::string palette;  // the palette note
     std::string problem;  // why the source lists nothing, when it cannot be read
+    bool wadMaking = false;  // the textures are Quake's, of which a WAD can be made
   };
   // Starts a showing: an empty filter, every name listed, and the entry named `current` (the
-  // default texture's text) selected when the source has it.
+  // default texture's text) the current and only selected one when the source has it.
   void Load(Contents contents, const std::string& current);
 
   // The reactions, connected in app/Wiring.cpp.
   void FilterChange();
   void ListClick();
+  // Selects these rows alone (out of range ones are dropped); cmdMakeWadOfSelected is enabled
+  // while any is selected. The current entry stays as it is.
+  void SelectRows(std::vector<int> rows);
+  void SelectAll();
+  // The indexes into the source's names of the selected entries, in the list's order.
+  std::vector<std::size_t> SelectedEntries() const;
   // The close box and Esc count as Cancel.
   void CloseBox() { cmdCancel.Click(); }
 
@@ -58,8 +90,8 @@ class FrmTextureBrowser : public FormModel {
   std::uint64_t contentsVersion() const { return contentsVersion_; }
 
  private:
-  // Lists the names that hold the filter's text and selects the entry named `keep`, else the
-  // first.
+  // Lists the names that hold the filter's text and makes the entry named `keep`, else the
+  // first, the current and only selected one.
   void Refilter(const std::string& keep);
   void Describe();
 

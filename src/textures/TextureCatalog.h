@@ -37,6 +37,7 @@ class TextureCatalog : public TexturePictures {
   std::vector<Entry>& entries() { return entries_; }
   const std::vector<Entry>& entries() const { return entries_; }
   std::vector<std::filesystem::path>& files() { return files_; }
+  const std::vector<std::filesystem::path>& files() const { return files_; }
   std::vector<std::string> Names() const;
   // Orders the entries as the default texture's sorted list orders names.
   void Sort();

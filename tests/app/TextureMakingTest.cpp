@@ -3,9 +3,12 @@
 // refusals, and a source made again over a listed one.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <map>
 
 #include "app/CompilePanel.h"
+#include "app/TextureBrowsing.h"
 #include "app/TextureFolder.h"
 #include "app/TextureMaking.h"
 #include "app/TextureWad.h"
@@ -47,6 +50,22 @@ struct WadMaking {
     });
   }
 };
+
+// The lumps of a WAD2 file by name, each its directory entry's bytes.
+std::map<std::string, std::string> WadLumps(const std::string& wad) {
+  const auto number = [&wad](std::size_t at) {
+    std::int32_t value = 0;
+    std::memcpy(&value, wad.data() + at, 4);
+    return static_cast<std::size_t>(value);
+  };
+  std::map<std::string, std::string> lumps;
+  if (wad.size() < 12 || wad.compare(0, 4, "WAD2") != 0) return lumps;
+  for (std::size_t i = 0, dir = number(8); i < number(4) && dir + 32 * (i + 1) <= wad.size(); ++i) {
+    const std::size_t entry = dir + 32 * i;
+    lumps[wad.substr(entry + 16, 16).c_str()] = wad.substr(number(entry), number(entry + 4));
+  }
+  return lumps;
+}
 
 std::vector<std::string> Entries(const ListBox& list) {
   std::vector<std::string> entries;
@@ -131,6 +150,71 @@ TEST(MakeTextureWad, WithoutSourcesOrAFileMakeSaysWhatIsMissingAndAFailedMakingA
   EXPECT_FALSE(fs::exists(s.wad));
   EXPECT_EQ(s.h.main().TextureSourceList.count(), 0);
   EXPECT_EQ(s.h.state().SettingsChanged, 0);
+}
+
+// Two textures selected in the browser under a filter (rows of the filtered list, not of the
+// source) make a WAD of exactly those two, copied byte for byte; the browser closes first, and
+// the dialog's one source is their line.
+TEST(MakeTextureWad, TheTexturesSelectedInTheBrowserMakeAWadOfExactlyThose) {
+  WadMaking s;
+  const fs::path source = fs::path(YFE_TESTDATA) / "wad/hintskip.wad";
+  s.h.main().TextureSourceList.SetEntries({source.string()});
+  s.h.main().TextureSourceList.setListIndex(0);
+  FrmTextureBrowser& browser = s.h.app->frmTextureBrowser;
+  std::vector<std::string> selected;
+  s.h.dialogs.ExpectModal("frmTextureBrowser", [&](FormModel&) {
+    EXPECT_TRUE(browser.cmdMakeWadOfSelected.visible());
+    EXPECT_TRUE(browser.cmdMakeWadOfSelected.enabled()) << "the current texture is selected";
+    browser.txtFilter.setText("SKIP");
+    ASSERT_EQ(browser.lstTextures.count(), 3);
+    browser.SelectRows({});
+    EXPECT_FALSE(browser.cmdMakeWadOfSelected.enabled());
+    browser.SelectRows({2, 0});
+    selected = {browser.lstTextures.entry(0), browser.lstTextures.entry(2)};
+    const std::string current = browser.Chosen();
+    browser.cmdMakeWadOfSelected.Click();
+    EXPECT_FALSE(browser.visible());
+    EXPECT_EQ(s.h.main().TextureName.text(), "") << "the default texture stays as it was, not " << current;
+  });
+  s.h.dialogs.ExpectModal("frmMakeWad", [&s](FormModel&) {
+    EXPECT_FALSE(s.h.app->frmTextureBrowser.visible()) << "the browser closed before the dialog opened";
+    EXPECT_EQ(Entries(s.dialog().lstWadSources), std::vector<std::string>{"2 textures selected in the browser"});
+    s.dialog().cmdMakeWadOK.Click();
+  });
+  s.ExpectMaking();
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK);
+  s.h.main().cmdBrowseTextures.Click();
+
+  const auto from = WadLumps(Bytes(source)), made = WadLumps(Bytes(s.wad));
+  ASSERT_EQ(made.size(), 2u);
+  for (const std::string& name : selected) {
+    ASSERT_TRUE(made.count(name)) << name;
+    EXPECT_EQ(made.at(name), from.at(name)) << name << " is copied byte for byte";
+  }
+  EXPECT_EQ(Entries(s.h.main().TextureSourceList), (std::vector<std::string>{source.string(), "C:/YELTO/TEXTURES.WAD"}));
+  const std::string& report = s.h.dialogs.shown.back().text;
+  EXPECT_NE(report.find("2 textures"), std::string::npos) << report;
+}
+
+// Removed from the dialog, the selection is no source: nothing is left to make of.
+TEST(MakeTextureWad, TheBrowsersLineRemovedLeavesNoSource) {
+  WadMaking s;
+  s.h.main().TextureSourceList.SetEntries({(fs::path(YFE_TESTDATA) / "wad/hintskip.wad").string()});
+  s.h.main().TextureSourceList.setListIndex(0);
+  s.h.dialogs.ExpectModal("frmTextureBrowser", [&s](FormModel&) {
+    s.h.app->frmTextureBrowser.SelectAll();
+    s.h.app->frmTextureBrowser.cmdMakeWadOfSelected.Click();
+  });
+  s.h.dialogs.ExpectModal("frmMakeWad", [&s](FormModel&) {
+    EXPECT_EQ(Entries(s.dialog().lstWadSources), std::vector<std::string>{"4 textures selected in the browser"});
+    s.dialog().cmdRemoveWadSource.Click();
+    s.dialog().cmdMakeWadOK.Click();
+    s.dialog().cmdCancel.Click();
+  });
+  s.h.dialogs.ExpectMessage("Make a Texture WAD", MsgResult::OK, "Add a source first: a game folder, a map (.bsp), a "
+                                                                 "PAK or WAD file, or a folder of pictures.");
+  s.h.main().cmdBrowseTextures.Click();
+  EXPECT_FALSE(fs::exists(s.wad));
 }
 
 TEST(MakeTextureFolder, Quake2sWalFilesOfItsPaksGoIntoAFolderOnTheEditorsDriveThatListsThem) {

@@ -3,6 +3,8 @@
 // cache's budget; and files dropped onto the texture source list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -279,6 +281,72 @@ TEST(TextureBrowserView, KeepsTheSizeItWasLeftAt) {
   });
   a.ClickBrowse();
   EXPECT_EQ(again, QSize(700, 500));
+}
+
+// A user's Ctrl+click, Shift+click and Ctrl+A select several tiles, as the model tells them,
+// while the current tile stays the one OK takes; the button then opens the WAD dialog with them.
+TEST(TextureBrowserView, CtrlClickSelectsSeveralAsTheModelTellsAndTheButtonOpensTheWadDialog) {
+  BrowserApp a("Quake", (kTestData / "wad/hintskip.wad").string());
+  FrmTextureBrowser& model = a.app.frmTextureBrowser;
+  QStringList sources;
+  WhenModalOpens([&](QWidget* dialog) {
+    gui::TextureBrowserView* view = BrowserOf(dialog);
+    if (!view) return;
+    QListView* grid = view->grid();
+    ASSERT_EQ(grid->model()->rowCount(), 4);
+    auto* button = Find<QPushButton>(dialog, "cmdMakeWadOfSelected");
+    EXPECT_EQ(button->text(), "Make a WAD of the selected...");
+    EXPECT_FALSE(button->accessibleName().isEmpty());
+    const auto tile = [grid](int row) { return grid->visualRect(grid->model()->index(row, 0)).center(); };
+    const auto rows = [&model] { return model.selTextures.rows(); };
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, tile(1));
+    EXPECT_EQ(rows(), std::vector<int>{1});
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(3));
+    EXPECT_EQ(rows(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(model.Chosen(), model.lstTextures.entry(3)) << "the last clicked is the current";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(1));
+    EXPECT_EQ(rows(), std::vector<int>{3}) << "a second Ctrl+click deselects";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, tile(0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, tile(2));
+    EXPECT_EQ(rows(), (std::vector<int>{0, 1, 2}));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(3));
+    EXPECT_EQ(rows(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 2);
+    EXPECT_TRUE(button->isEnabled());
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(3));
+    EXPECT_TRUE(rows().empty());
+    EXPECT_FALSE(button->isEnabled()) << "nothing selected, nothing to make";
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(rows(), (std::vector<int>{0, 1, 2, 3}));
+
+    // A selection set by the model shows in the grid.
+    model.SelectRows({0, 2});
+    QList<int> shown;
+    for (const QModelIndex& index : grid->selectionModel()->selectedIndexes()) shown << index.row();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QList<int>{0, 2}));
+
+    WhenModalOpens(
+        [&](QWidget* wadDialog) {
+          EXPECT_FALSE(model.visible()) << "the browser closed first";
+          EXPECT_EQ(wadDialog->windowTitle(), "Make a Texture WAD");
+          if (auto* list = wadDialog->findChild<QListWidget*>("lstWadSources"))
+            for (int i = 0; i < list->count(); ++i) sources << list->item(i)->text();
+          QTest::keyClick(wadDialog, Qt::Key_Escape);
+        },
+        dialog);
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
+  a.ClickBrowse();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !sources.isEmpty(); }));
+  EXPECT_EQ(sources, QStringList{"2 textures selected in the browser"});
+  EXPECT_EQ(a.app.frmMain.TextureName.text(), "mine") << "the default texture stays";
 }
 
 void Drop(QListWidget* list, const QList<QUrl>& urls) {
