@@ -34,7 +34,6 @@ TextureBrowserView::TextureBrowserView(QWidget* parent, FrmTextureBrowser& model
   column->addWidget(palette);
   auto* buttons = new QHBoxLayout;
   QPushButton* makeWad = Named(BuildButton(model.cmdMakeWadOfSelected), QStringLiteral("Make a WAD of the selected textures"));
-  makeWad->setAutoDefault(false);
   makeWad->setToolTip(Q(model.cmdMakeWadOfSelected.tooltip()));
   buttons->addWidget(makeWad);
   buttons->addStretch(1);
