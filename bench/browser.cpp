@@ -3,6 +3,8 @@
 //    order), the browser opened with names only, and the browser opened until its first screen
 //    of thumbnails is painted; medians and least of alternating runs and their ratios. The
 //    window is built on the first opening (timed on its own) and kept, as the program keeps it;
+//  - every tile selected at once (Ctrl+A), the grid's selection taken into the model and painted,
+//    against the names-only opening;
 //  - the whole grid scrolled a page at a time: the thumbnails decoded against the tiles shown;
 //  - with "names" or "thumbs" as the mode, only that opening and the scroll, and the peak
 //    memory of the process at the end (bench/run.sh runs both and prints the difference).
@@ -264,6 +266,24 @@ int main(int argc, char** argv) {
                 "browser %.2f\n",
                 what, n, o, t, t / n, t / o);
   }
+  // Ctrl+A and back to the current tile alone, in the same kind of runs.
+  std::vector<double> selectAll;
+  {
+    QListView* grid = Open(bench, false).grid();
+    for (int run = 0; run < 21; ++run) {
+      start = Clock::now();
+      grid->selectAll();
+      grid->viewport()->repaint();
+      selectAll.push_back(Ms(start));
+      if (bench.app.frmTextureBrowser.selTextures.rows().size() != static_cast<std::size_t>(kTextures))
+        std::fprintf(stderr, "the model did not take every tile\n");
+      grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    }
+    Close(bench);
+  }
+  std::printf("every tile selected (Ctrl+A) into the model and painted: median %.2f ms, least %.2f ms; ratio to the "
+              "names-only browser (median) %.2f\n",
+              Median(selectAll), Least(selectAll), Median(selectAll) / Median(namesOnly));
   auto& view = Open(bench, true);
   long shown = 0;
   ScrollAll(view, true, shown);
