@@ -167,6 +167,8 @@ TEST(MakeTextureWad, TheTexturesSelectedInTheBrowserMakeAWadOfExactlyThose) {
     EXPECT_TRUE(browser.cmdMakeWadOfSelected.enabled()) << "the current texture is selected";
     browser.txtFilter.setText("SKIP");
     ASSERT_EQ(browser.lstTextures.count(), 3);
+    EXPECT_EQ(browser.selTextures.rows(), std::vector<int>{browser.lstTextures.listIndex()})
+        << "a filter starts the selection afresh at the current texture";
     browser.SelectRows({});
     EXPECT_FALSE(browser.cmdMakeWadOfSelected.enabled());
     browser.SelectRows({2, 0});
