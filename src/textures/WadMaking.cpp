@@ -439,10 +439,13 @@ PaletteMatcher* Maker::Matcher() {
   if (!request_.paletteFile.empty()) {
     HeldFile file(request_.paletteFile, request_.paletteFile.string());
     Outcome read = file.Open();
-    if (read) {
-      read = EndsWithNoCase(request_.paletteFile.string(), ".pcx") ? ReadPcxPalette(file, gamePalette_)
-                                                                  : ReadLmpPalette(file, gamePalette_);
-    }
+    const bool pcx = EndsWithNoCase(request_.paletteFile.string(), ".pcx");
+    // A palette.lmp is its 768 bytes of colours and nothing else: another file chosen by mistake
+    // (a WAD, a picture) would give every picture wrong colours without a word.
+    if (read && !pcx && file.size() != 768)
+      read = Outcome::Failure(request_.paletteFile.string(), "a palette.lmp holds 768 bytes of colours, this file " +
+                                                                 std::to_string(file.size()));
+    if (read) read = pcx ? ReadPcxPalette(file, gamePalette_) : ReadLmpPalette(file, gamePalette_);
     if (read) {
       report_.palette = request_.paletteFile.string();
       matcher_.emplace(gamePalette_);

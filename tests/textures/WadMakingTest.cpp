@@ -201,6 +201,11 @@ TEST_F(WadMaking, PicturesAndHalfLifeTexturesNeedAPaletteMiptexDoNot) {
   ASSERT_FALSE(report.skipped.empty());
   EXPECT_NE(report.skipped[0].why.find("no Quake palette"), std::string::npos) << report.Text();
   EXPECT_NE(report.Text().find("No WAD was written"), std::string::npos);
+  // A palette file that is no palette.lmp (a WAD chosen by mistake) gives no colours.
+  report = Make({folder.path() / "pics"}, kTestData / "wad/fence.wad");
+  EXPECT_FALSE(report.ok());
+  ASSERT_FALSE(report.skipped.empty());
+  EXPECT_NE(report.skipped[0].why.find("a palette.lmp holds 768 bytes of colours"), std::string::npos) << report.Text();
 
   // The game folder's palette, in its PAK, serves pictures and Half-Life textures alike.
   folder.Write("Quake/id1/pak0.pak", PakWith({{"gfx/palette.lmp", SyntheticRgb()}, {"maps/box.bsp", FileText(kBoxBsp)}}));
