@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/CompileProfile.h"
 #include "app/TextureMaking.h"
 #include "common/TextProcs.h"
 #include "compile/CompileDefaults.h"
@@ -18,15 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTitle = "Make a Texture Folder";
-
-// The Quake 2 game folder the Compile panel holds, else the one its settings find.
-std::string Quake2GameFolder(App& app) {
-  const FrmMain& m = app.frmMain;
-  if (m.compileLoaded && m.compileSettings.game == CompileGame::Quake2) return m.txtGameDir.text();
-  return CompileSettingsFor(app.store(), app.state.CfgName, CompileGame::Quake2, "", ProcessSearchPath(),
-                            app.ports.env.HomeDirectory())
-      .gameDir;
-}
 
 // The game's PAK files in the engine's order: pak0.pak, pak1.pak, ... of its baseq2 folder.
 std::vector<fs::path> GamePaks(const std::string& gameFolder) {
@@ -47,17 +37,11 @@ std::vector<fs::path> GamePaks(const std::string& gameFolder) {
   return paks;
 }
 
-// TEXTURES in the editor's folder: a short name on a drive, so that DOS opens it.
-fs::path DefaultFolder(App& app) {
-  std::optional<fs::path> folder = app.drives().Resolve(app.state.EditorDir);
-  return (folder ? *folder : fs::path(app.ports.env.HomeDirectory())) / "TEXTURES";
-}
-
 }  // namespace
 
 void MakeTextureFolder(App& app) {
   if (TextureMakingRuns(app)) return;
-  std::string game = Quake2GameFolder(app);
+  std::string game = GameFolderFor(app, CompileGame::Quake2);
   if (!HoldsGame(game, CompileGame::Quake2)) {
     auto chosen = app.dialogs().ChooseFolder("Quake 2 Game Folder (the folder that holds baseq2)",
                                              game.empty() ? app.ports.env.HomeDirectory() : game);
@@ -71,7 +55,7 @@ void MakeTextureFolder(App& app) {
                              kTitle, MsgIcon::Information, MsgButtons::OK);
     return;
   }
-  const fs::path folder = DefaultFolder(app);
+  const fs::path folder = EditorFolder(app) / "TEXTURES";  // a short name DOS opens
   const auto dos = app.drives().ToDos(folder);
   std::string question = "Copy the .wal textures of " + std::to_string(paks.size()) +
                          (paks.size() == 1 ? " PAK file" : " PAK files") + " of " + game + " into " +

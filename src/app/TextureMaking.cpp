@@ -1,5 +1,6 @@
 #include "app/TextureMaking.h"
 
+#include "app/CompileProfile.h"
 #include "app/TextureSources.h"
 #include "common/TextProcs.h"
 #include "model/App.h"
@@ -58,6 +59,18 @@ void Finished(App& app, const MakingTexts& texts, const MadeTextures& result) {
 }
 
 }  // namespace
+
+std::string GameFolderFor(App& app, CompileGame game) {
+  const FrmMain& m = app.frmMain;
+  if (m.compileLoaded && m.compileSettings.game == game) return m.txtGameDir.text();
+  return CompileSettingsFor(app.store(), app.state.CfgName, game, "", ProcessSearchPath(), app.ports.env.HomeDirectory())
+      .gameDir;
+}
+
+std::filesystem::path EditorFolder(App& app) {
+  const auto folder = app.drives().Resolve(app.state.EditorDir);
+  return folder ? *folder : std::filesystem::path(app.ports.env.HomeDirectory());
+}
 
 bool TextureMakingRuns(App& app) { return app.frmWadProgress.job.pending(); }
 

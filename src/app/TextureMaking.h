@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/CompileSettings.h"
+
 namespace yfe {
 
 class App;
@@ -52,6 +54,11 @@ std::string WithSkipped(std::string why, const std::vector<Skipped>& skipped) {
   }
   return why;
 }
+
+// The game's folder as the Compile panel holds it, else the one its settings find.
+std::string GameFolderFor(App& app, CompileGame game);
+// The editor's folder, on a drive DOS opens; the home when the editor's folder names none.
+std::filesystem::path EditorFolder(App& app);
 
 // True while a making runs; another is not started then.
 bool TextureMakingRuns(App& app);

@@ -4,7 +4,6 @@
 #include <optional>
 #include <system_error>
 
-#include "app/CompileProfile.h"
 #include "app/TextureMaking.h"
 #include "common/TextProcs.h"
 #include "model/App.h"
@@ -30,23 +29,13 @@ BrowserSelection browserSelection;
 
 constexpr const char* kTitle = "Make a Texture WAD";
 
-// The Quake game folder the Compile panel holds, else the one its settings find.
-std::string QuakeGameFolder(App& app) {
-  const FrmMain& m = app.frmMain;
-  if (m.compileLoaded && m.compileSettings.game == CompileGame::Quake) return m.txtGameDir.text();
-  return CompileSettingsFor(app.store(), app.state.CfgName, CompileGame::Quake, "", ProcessSearchPath(),
-                            app.ports.env.HomeDirectory())
-      .gameDir;
-}
-
 // TEXTURES.WAD in the editor's folder (a short name on a drive, so DOS opens it), or the first
 // of TEXTURE1.WAD to TEXTURE9.WAD that does not exist yet.
 std::string DefaultWadFile(App& app) {
-  std::optional<fs::path> folder = app.drives().Resolve(app.state.EditorDir);
-  if (!folder) folder = fs::path(app.ports.env.HomeDirectory());
+  const fs::path folder = EditorFolder(app);
   std::error_code ec;
-  fs::path file = *folder / "TEXTURES.WAD";
-  for (char n = '1'; fs::exists(file, ec) && n <= '9'; ++n) file = *folder / (std::string("TEXTURE") + n + ".WAD");
+  fs::path file = folder / "TEXTURES.WAD";
+  for (char n = '1'; fs::exists(file, ec) && n <= '9'; ++n) file = folder / (std::string("TEXTURE") + n + ".WAD");
   return file.string();
 }
 
@@ -115,7 +104,7 @@ void MakeTextureWad(App& app) {
   if (TextureMakingRuns(app)) return;
   browserSelection = {};
   app.frmMakeWad.lstWadSources.Clear();
-  const std::string game = QuakeGameFolder(app);
+  const std::string game = GameFolderFor(app, CompileGame::Quake);
   if (!game.empty()) AddSource(app, game);
   ShowMakeWadDialog(app);
 }

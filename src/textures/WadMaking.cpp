@@ -293,6 +293,17 @@ void Maker::ReadChosen(const Job& job) {
   else ConvertHalfLife(texture, chosen.name, job);
 }
 
+// The full-size level of a parsed texture as a picture, through `palette`.
+Outcome LevelZero(const ByteSource& bytes, const ParsedTexture& parsed, const Palette& palette, Picture& picture) {
+  std::string level;
+  if (Outcome read = ReadLevel(bytes, parsed, 0, level); !read) return read;
+  picture.width = parsed.width;
+  picture.height = parsed.height;
+  picture.argb.resize(level.size());
+  DecodePixels(level, parsed, palette, picture.argb.data());
+  return Outcome::Success();
+}
+
 void Maker::CopyMiptex(const ByteSource& bytes, const std::string& name, const Job& job) {
   const std::string what = name + " in " + job.what;
   ParsedTexture parsed;
@@ -302,13 +313,8 @@ void Maker::CopyMiptex(const ByteSource& bytes, const std::string& name, const J
     // A size the WAD cannot take: scaled as a picture in the game's colours.
     PaletteMatcher* matcher = Matcher();
     if (!matcher) return Skip(what, "its size is not a multiple of 16, and " + paletteProblem_);
-    std::string level;
-    if (Outcome read = ReadLevel(bytes, parsed, 0, level); !read) return Skip(what, read.reason());
     Picture picture;
-    picture.width = parsed.width;
-    picture.height = parsed.height;
-    picture.argb.resize(level.size());
-    DecodePixels(level, parsed, gamePalette_, picture.argb.data());
+    if (Outcome read = LevelZero(bytes, parsed, gamePalette_, picture); !read) return Skip(what, read.reason());
     return FromPicture(name, picture, job);
   }
   std::string levels, level;
@@ -329,13 +335,8 @@ void Maker::ConvertHalfLife(const ByteSource& bytes, const std::string& name, co
   ParsedTexture parsed;
   if (Outcome parsedOk = ParseTexture(bytes, TextureFormat::HalfLifeMip, parsed); !parsedOk)
     return Skip(what, parsedOk.reason());
-  std::string level;
-  if (Outcome read = ReadLevel(bytes, parsed, 0, level); !read) return Skip(what, read.reason());
   Picture picture;
-  picture.width = parsed.width;
-  picture.height = parsed.height;
-  picture.argb.resize(level.size());
-  DecodePixels(level, parsed, parsed.own, picture.argb.data());
+  if (Outcome read = LevelZero(bytes, parsed, parsed.own, picture); !read) return Skip(what, read.reason());
   FromPicture(name, picture, job);
 }
 
